@@ -32,6 +32,8 @@ SharedEngine sharedEngine()
         settings->setDefaultTextEncoding(QString::fromLatin1(systemCharsetName()));
         // Lets window.open reach createWindow, where it is refused and reported.
         settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
+        // A page on disk may use pictures and style sheets from the web, as in a browser.
+        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     }
     return {profile, handler};
 }

@@ -179,6 +179,7 @@ SourceEditor::SourceEditor(QWidget *parent)
 
 QString SourceEditor::text() const
 {
+    ensureSynced();
     if (!filling())
         return m_text;
     if (!m_editedWhileFilling)
@@ -220,7 +221,7 @@ void SourceEditor::setText(const QString &text)
     m_loneBreaks.assign(breaks.lone.begin(), breaks.lone.end());
     m_breakCount = breaks.count;
     m_pendingPairs.clear();
-    emit changed();
+    emitChanged();
 }
 
 void SourceEditor::showNextPiece()
@@ -284,6 +285,7 @@ void SourceEditor::appendShown(QStringView piece)
 
 int SourceEditor::selStart() const
 {
+    ensureSynced();
     return toModelPosition(textCursor().selectionStart());
 }
 
@@ -296,6 +298,7 @@ void SourceEditor::setSelStart(int start)
 
 int SourceEditor::selLength() const
 {
+    ensureSynced();
     const QTextCursor c = textCursor();
     return toModelPosition(c.selectionEnd()) - toModelPosition(c.selectionStart());
 }
@@ -316,7 +319,7 @@ void SourceEditor::setSelText(const QString &text)
     const int start = selStart();
     replaceRange(start, selLength(), text);
     setSelStart(start + int(text.size()));
-    emit changed();
+    emitChanged();
 }
 
 void SourceEditor::setSelRichText(const QList<RichTextRun> &runs)
@@ -351,7 +354,7 @@ void SourceEditor::setSelRichText(const QList<RichTextRun> &runs)
         c.endEditBlock();
     }
     setSelStart(start + int(all.size()));
-    emit changed();
+    emitChanged();
 }
 
 void SourceEditor::setSelColor(int color)
@@ -479,7 +482,13 @@ bool SourceEditor::event(QEvent *event)
             return false;
         }
     }
-    return QPlainTextEdit::event(event);
+    bool handled = false;
+    {
+        QScopedValueRollback depth(m_userEventDepth, m_userEventDepth + 1);
+        handled = QPlainTextEdit::event(event);
+    }
+    flushChange();
+    return handled;
 }
 
 bool SourceEditor::viewportEvent(QEvent *event)
@@ -493,7 +502,48 @@ bool SourceEditor::viewportEvent(QEvent *event)
     default:
         break;
     }
-    return QPlainTextEdit::viewportEvent(event);
+    bool handled = false;
+    {
+        QScopedValueRollback depth(m_userEventDepth, m_userEventDepth + 1);
+        handled = QPlainTextEdit::viewportEvent(event);
+    }
+    flushChange();
+    return handled;
+}
+
+void SourceEditor::flushChange()
+{
+    if (m_userEventDepth == 0 && m_changePending)
+        emitChanged();
+}
+
+void SourceEditor::emitChanged()
+{
+    m_changePending = true;
+    // A change made while the handlers run (they may let events through) is reported
+    // after they return, never into the middle of them.
+    if (m_emitting)
+        return;
+    QScopedValueRollback emitting(m_emitting, true);
+    while (std::exchange(m_changePending, false))
+        emit changed();
+}
+
+void SourceEditor::ensureSynced() const
+{
+    // Each CR LF pair is two model characters drawn as one block break; lone breaks and
+    // every other character are one each. An edit the document never reported breaks
+    // this balance. Mid-way through the adapter's own edits it does not hold yet.
+    if (m_programmatic)
+        return;
+    const QTextDocument *doc = document();
+    const qsizetype pairs = m_breakCount - qsizetype(m_loneBreaks.size());
+    if (doc->blockCount() - 1 == m_breakCount && doc->characterCount() - 1 + pairs == m_text.size())
+        return;
+    auto *self = const_cast<SourceEditor *>(this);
+    self->resyncAll(false);
+    // Whoever is reading now must not be re-entered; the change is reported afterwards.
+    QMetaObject::invokeMethod(self, &SourceEditor::emitChanged, Qt::QueuedConnection);
 }
 
 void SourceEditor::keyPressEvent(QKeyEvent *event)
@@ -561,7 +611,7 @@ void SourceEditor::onContentsChange(int from, int charsRemoved, int charsAdded)
     const int modelFrom = docFrom + firstBreak - loneBreaksBefore(firstBreak);
     const int modelTo = int(m_text.size()) - ((documentLength - docTo) + suffixBreaks - int(loneInSuffix));
     if (oldSuffixStart < firstBreak || modelTo < modelFrom || modelFrom > m_text.size()) {
-        resyncAll(); // a report that does not fit the text
+        resyncAll(true); // a report that does not fit the text
         return;
     }
     Breaks breaks;
@@ -587,10 +637,16 @@ void SourceEditor::onContentsChange(int from, int charsRemoved, int charsAdded)
         m_joinQueued = true;
         QTimer::singleShot(0, this, &SourceEditor::joinPendingPairs);
     }
-    emit changed();
+    // Inside a user event the document is still in its own change notification, where
+    // any edit a handler lets happen would go unreported; the handlers run once the
+    // event is done.
+    if (m_userEventDepth > 0)
+        m_changePending = true;
+    else
+        emitChanged();
 }
 
-void SourceEditor::resyncAll()
+void SourceEditor::resyncAll(bool notify)
 {
     Breaks breaks;
     QList<int> pairs;
@@ -603,7 +659,8 @@ void SourceEditor::resyncAll()
     m_text = all;
     if (filling())
         m_editedWhileFilling = true;
-    emit changed();
+    if (notify)
+        emitChanged();
 }
 
 int SourceEditor::normalized(int modelPosition) const

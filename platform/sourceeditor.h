@@ -103,7 +103,10 @@ private:
     Breaks insertModelText(QTextCursor &cursor, QStringView text, const QTextCharFormat &format);
     void markShownCharacters(int documentStart, QStringView text);
     QString modelTextOf(int documentFrom, int documentTo, Breaks *breaks, QList<int> *recoveredPairs) const;
-    void resyncAll();
+    void resyncAll(bool notify);
+    void emitChanged();
+    void flushChange();
+    void ensureSynced() const;
     void insertLineBreak();
     void setSelectionFromModel(int anchor, int position);
     void mergeSelectionFormat(const QTextCharFormat &format);
@@ -123,6 +126,9 @@ private:
     bool m_editedWhileFilling = false; // m_text is no longer the start of m_full
     QTimer *m_fillTimer = nullptr;
     int m_programmatic = 0;   // >0 while the adapter itself edits the widget's document
+    int m_userEventDepth = 0; // >0 while the widget handles an event (typing, a drop, ...)
+    bool m_changePending = false; // a change not reported yet
+    bool m_emitting = false;      // the change handlers are running
     // Every line break is a block break; these are the numbers of the blocks ended by a
     // lone CR or LF (one model character instead of two), in order.
     std::vector<int> m_loneBreaks;

@@ -25,13 +25,15 @@ bool RefreshPreview(BrowserView &browser, const PreviewSource &source, PreviewTr
     // no flush to the disk.
     if (WriteTextFile(source.previewFile, source.text, source.encoding, policy, FileSync::Fast)) {
         browser.navigateFile(source.previewFile, charset);
-        QCoreApplication::processEvents();
+        // The refresh runs inside the editor's change handling: keys typed meanwhile wait
+        // until it is over, so each of them is a change of its own.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         return true;
     }
     if (trigger == PreviewTrigger::Command) {
         const EncodedText page = encodeText(source.text + QStringLiteral("\r\n"), source.encoding, policy);
         browser.navigateFileContent(source.previewFile, page.bytes, charset);
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     return false;
 }

@@ -14,6 +14,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include <limits>
+
 namespace {
 
 QString indexed(const char *name, int i)
@@ -64,6 +66,8 @@ QLineEdit *textBox(QWidget *page, const QString &name, int width)
     auto *box = new QLineEdit(page);
     box->setObjectName(name);
     box->setFixedSize(width, PaletteMetrics::RowHeight);
+    // The stored texts come back whole at shutdown, however long they are.
+    box->setMaxLength(std::numeric_limits<int>::max());
     return box;
 }
 

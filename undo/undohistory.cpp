@@ -4,7 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QStandardPaths>
+#include <QStringDecoder>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <cstdio>
@@ -22,7 +25,35 @@ bool moveBack(const QString &from, const QString &to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+// Moves the record of a file that was renamed from one position to another.
+void recordMove(UndoHistory &history, int from, int to)
+{
+    history.fileHasText[to] = std::exchange(history.fileHasText[from], false);
+}
+
 } // namespace
+
+bool writeHistoryText(const QString &path, const QString &text)
+{
+    // UTF-8 holds every character; a lone surrogate, the one thing it cannot, is kept
+    // as a character reference rather than failing the whole snapshot.
+    return WriteTextFile(path, text, TextEncoding::System, Unencodable::AsCharacterReference, FileSync::Fast);
+}
+
+QString readHistoryText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {};
+    if (bytes.endsWith("\r\n"))
+        bytes.chop(2);
+    // A text may itself start with U+FEFF; it is a character here, not a byte-order mark.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
 
 QString historyFilePath(const UndoHistory &history, int position)
 {
@@ -35,12 +66,14 @@ QString historyFilePath(const UndoHistory &history, int position)
 void TakeSnapshot(UndoHistory &history, int undoMode, const QString &text)
 {
     if (!history.SuppressSnapshot && undoMode == undoModeFiles && !history.historyFolder.isEmpty()) {
-        QFile::remove(historyFilePath(history, 3));
-        moveBack(historyFilePath(history, 2), historyFilePath(history, 3));
-        moveBack(historyFilePath(history, 1), historyFilePath(history, 2));
-        moveBack(historyFilePath(history, 0), historyFilePath(history, 1));
+        if (QFile::remove(historyFilePath(history, 3)) || !QFile::exists(historyFilePath(history, 3)))
+            history.fileHasText[3] = false;
+        for (int to = 3; to > 0; --to) {
+            if (moveBack(historyFilePath(history, to - 1), historyFilePath(history, to)))
+                recordMove(history, to - 1, to);
+        }
         // Written beside and renamed over: a failed write leaves no half text behind.
-        WriteTextFile(historyFilePath(history, 0), text, TextEncoding::System, Unencodable::Refuse, FileSync::Fast);
+        history.fileHasText[0] = writeHistoryText(historyFilePath(history, 0), text) && !text.isEmpty();
     } else if (!history.SuppressSnapshot && undoMode == undoModeMemory) {
         auto &entries = history.MemoryUndoBuffer;
         entries[3] = std::move(entries[2]);
@@ -51,17 +84,28 @@ void TakeSnapshot(UndoHistory &history, int undoMode, const QString &text)
     history.SuppressSnapshot = false;
 }
 
+void recordStartText(UndoHistory &history, const QString &text)
+{
+    if (!history.historyFolder.isEmpty())
+        history.fileHasText[0] = writeHistoryText(historyFilePath(history, 0), text) && !text.isEmpty();
+}
+
 QString Undo(UndoHistory &history, int undoMode, const QString &currentText)
 {
     history.SuppressSnapshot = true;
     history.RedoText = currentText;
     if (undoMode == undoModeFiles) {
-        const QString restored = ReadTextFile(historyFilePath(history, 1));
+        const QString restored = readHistoryText(historyFilePath(history, 1));
         // Each step frees the name the next one moves into; QFile::rename never replaces,
         // so after a failed step nothing can land on a newer entry.
-        if (QFile::remove(historyFilePath(history, 1))
-            && QFile::rename(historyFilePath(history, 2), historyFilePath(history, 1)))
-            QFile::rename(historyFilePath(history, 3), historyFilePath(history, 2));
+        if (!QFile::remove(historyFilePath(history, 1)))
+            return restored;
+        history.fileHasText[1] = false;
+        for (int to = 1; to < 3; ++to) {
+            if (!QFile::rename(historyFilePath(history, to + 1), historyFilePath(history, to)))
+                break;
+            recordMove(history, to + 1, to);
+        }
         return restored;
     }
     auto &entries = history.MemoryUndoBuffer;
@@ -80,16 +124,24 @@ void Redo(UndoHistory &history, const std::function<void(const QString &)> &setE
         for (int position = 0; position < 4; ++position)
             QFile::remove(historyFilePath(history, position));
     }
+    history.fileHasText.fill(false);
     history.MemoryUndoBuffer.fill(QString());
 }
 
 bool undoEnabled(const UndoHistory &history, int undoMode)
 {
     if (undoMode == undoModeFiles)
-        return !history.historyFolder.isEmpty() && !ReadTextFile(historyFilePath(history, 1)).isEmpty();
+        return !history.historyFolder.isEmpty() && !readHistoryText(historyFilePath(history, 1)).isEmpty();
     if (undoMode == undoModeMemory)
         return !history.MemoryUndoBuffer[1].isEmpty();
     return false;
+}
+
+bool undoEnabledAsRecorded(const UndoHistory &history, int undoMode)
+{
+    if (undoMode == undoModeFiles)
+        return history.fileHasText[1];
+    return undoEnabled(history, undoMode);
 }
 
 bool redoEnabled(const UndoHistory &history, int undoMode)
@@ -97,8 +149,9 @@ bool redoEnabled(const UndoHistory &history, int undoMode)
     return (undoMode == undoModeFiles || undoMode == undoModeMemory) && !history.RedoText.isEmpty();
 }
 
-void deleteHistoryFiles(const UndoHistory &history)
+void deleteHistoryFiles(UndoHistory &history)
 {
+    history.fileHasText.fill(false);
     if (history.historyFolder.isEmpty())
         return;
     for (int position = 3; position >= 0; --position)
@@ -117,4 +170,32 @@ QString chooseHistoryFolder(const QString &programFolder)
         + QStringLiteral("/velquin/history");
     QDir().mkpath(own);
     return own;
+}
+
+HistoryFolderClaim::HistoryFolderClaim() = default;
+HistoryFolderClaim::HistoryFolderClaim(HistoryFolderClaim &&) noexcept = default;
+HistoryFolderClaim &HistoryFolderClaim::operator=(HistoryFolderClaim &&) noexcept = default;
+HistoryFolderClaim::~HistoryFolderClaim() = default;
+
+HistoryFolderClaim claimHistoryFolder(const QString &programFolder)
+{
+    HistoryFolderClaim claim;
+    const QString shared = chooseHistoryFolder(programFolder);
+    auto lock = std::make_unique<QLockFile>(QDir(shared).filePath(QStringLiteral("modo.lock")));
+    // A copy may run for days: only a lock whose process is gone counts as stale.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        claim.path = shared;
+        claim.lock = std::move(lock);
+        // Whatever lies there belongs to a copy that ended without cleaning up.
+        UndoHistory leftover;
+        leftover.historyFolder = shared;
+        deleteHistoryFiles(leftover);
+        return claim;
+    }
+    claim.ownFolder =
+        std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("velquin-history-XXXXXX")));
+    if (claim.ownFolder->isValid())
+        claim.path = claim.ownFolder->path();
+    return claim;
 }

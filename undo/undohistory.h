@@ -4,6 +4,10 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+
+class QLockFile;
+class QTemporaryDir;
 
 // The values of the UndoMode setting; it can change at any time, so every call takes
 // the current one. Switching leaves the other mode's history as it is.
@@ -19,10 +23,16 @@ struct UndoHistory {
     std::array<QString, 4> MemoryUndoBuffer; // positions 0..3 in memory mode
     QString RedoText;                        // editor text just before the last Undo; empty: no redo
     bool SuppressSnapshot = false;           // the next change takes no snapshot
+    // Which history files hold a text, as this copy last wrote them; lets the menu state
+    // follow every change without reading a file per keystroke.
+    std::array<bool, 4> fileHasText{};
 };
 
 // Run after every change notification of the editor.
 void TakeSnapshot(UndoHistory &history, int undoMode, const QString &text);
+
+// Writes position 0 without shifting the history: the untitled document's start text.
+void recordStartText(UndoHistory &history, const QString &text);
 
 // Returns the text to set as the editor text; the change notification that setting it
 // raises takes no snapshot. In any mode but files the history in memory is used.
@@ -35,9 +45,17 @@ void Redo(UndoHistory &history, const std::function<void(const QString &)> &setE
 // Whether the Edit menu offers the commands; each call reads the history afresh.
 bool undoEnabled(const UndoHistory &history, int undoMode);
 bool redoEnabled(const UndoHistory &history, int undoMode);
+// The same answer for Undo from what this copy recorded, without reading a file: cheap
+// enough for every change.
+bool undoEnabledAsRecorded(const UndoHistory &history, int undoMode);
+
+// The history files hold the text exactly, in UTF-8, followed by one CR LF; they are the
+// program's own and never depend on the document's encoding.
+bool writeHistoryText(const QString &path, const QString &text);
+QString readHistoryText(const QString &path);
 
 // At shutdown: removes the history files; failures are ignored.
-void deleteHistoryFiles(const UndoHistory &history);
+void deleteHistoryFiles(UndoHistory &history);
 
 // "modoN.tmp" in the history folder, position 0..3; empty without a folder.
 QString historyFilePath(const UndoHistory &history, int position);
@@ -45,3 +63,18 @@ QString historyFilePath(const UndoHistory &history, int position);
 // The program folder when a file can be created there, else a folder of the user's own
 // (created when missing), so an installation the user cannot write to still has history.
 QString chooseHistoryFolder(const QString &programFolder);
+
+// The history folder of one running copy. The first copy locks the chosen folder (a lock
+// left by a copy that died is taken over, with its history); a copy that finds it held
+// keeps its history in a folder of its own, removed when the claim ends.
+struct HistoryFolderClaim {
+    QString path;
+    std::unique_ptr<QLockFile> lock;         // held while this copy uses the shared folder
+    std::unique_ptr<QTemporaryDir> ownFolder; // this copy's folder when the shared one is taken
+    HistoryFolderClaim();
+    HistoryFolderClaim(HistoryFolderClaim &&) noexcept;
+    HistoryFolderClaim &operator=(HistoryFolderClaim &&) noexcept;
+    ~HistoryFolderClaim();
+};
+
+HistoryFolderClaim claimHistoryFolder(const QString &programFolder);

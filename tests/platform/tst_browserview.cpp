@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QPrinter>
 #include <QSignalSpy>
+#include <QBuffer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
@@ -71,6 +74,51 @@ const QByteArray pageWithResources =
     "<b>x</b><img id=\"pic\" src=\"pic.png\"><p id=\"styled\">s</p>"
     "<iframe id=\"frame\" src=\"sub/frame.htm\"></iframe>";
 
+// A web server on the loopback address that answers every request for "/pic.png" with a
+// 5 x 4 picture and every other one with a style sheet.
+class TinyWebServer {
+public:
+    TinyWebServer()
+    {
+        QImage picture(5, 4, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QBuffer png(&m_png);
+        png.open(QIODevice::WriteOnly);
+        picture.save(&png, "PNG");
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+        m_server.listen(QHostAddress::LocalHost);
+    }
+    bool listening() const { return m_server.isListening(); }
+    QString url(const QString &path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_server.serverPort()).arg(path);
+    }
+
+private:
+    void answer(QTcpSocket *socket)
+    {
+        // Each connection gathers its own request until the header ends.
+        const QByteArray request = socket->property("request").toByteArray() + socket->readAll();
+        socket->setProperty("request", request);
+        if (!request.contains("\r\n\r\n"))
+            return;
+        const bool picture = request.startsWith("GET /pic.png");
+        const QByteArray body = picture ? m_png : QByteArray("#remote { color: rgb(4, 5, 6); }");
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + QByteArray(picture ? "image/png" : "text/css")
+                      + "\r\nContent-Length: " + QByteArray::number(body.size())
+                      + "\r\nConnection: close\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    QByteArray m_png;
+};
+
 } // namespace
 
 class TestBrowserView : public QObject {
@@ -85,6 +133,8 @@ private Q_SLOTS:
 
     void relativeAddresses_data();
     void relativeAddresses();
+    void remoteResources_data();
+    void remoteResources();
     void charset_data();
     void charset();
     void showsTheCurrentBytesOnEachNavigation();
@@ -214,6 +264,38 @@ void TestBrowserView::relativeAddresses()
     QCOMPARE(seen.value(QStringLiteral("frame")).toString(), resolves ? QStringLiteral("frame") : QString());
     // A picture that does not load is no failed navigation.
     QCOMPARE(failed.count(), 0);
+}
+
+// A local page uses pictures and style sheets from the web as a browser shows them.
+void TestBrowserView::remoteResources_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("preview file") << QStringLiteral("file");
+    QTest::newRow("bytes at a file's address") << QStringLiteral("content");
+}
+
+void TestBrowserView::remoteResources()
+{
+    QFETCH(QString, route);
+    TinyWebServer server;
+    QVERIFY(server.listening());
+    const QByteArray page = "<link rel=\"stylesheet\" href=\"" + server.url(QStringLiteral("style.css")).toUtf8()
+        + "\"><img id=\"pic\" src=\"" + server.url(QStringLiteral("pic.png")).toUtf8()
+        + "\"><p id=\"remote\">r</p>";
+    const QString address = inPages(QStringLiteral("remote.htm$.tmp"));
+    Pane pane;
+    QVERIFY(loads(pane.view, [&] {
+        if (route == QLatin1String("file")) {
+            writeFile(address, page);
+            pane.view.navigate(address);
+        } else {
+            pane.view.navigateFileContent(inPages(QStringLiteral("unwritten-remote.htm$.tmp")), page, "UTF-8");
+        }
+    }));
+    QCOMPARE(evalJs(pane.view, QStringLiteral("document.getElementById('pic').naturalWidth")).toInt(), 5);
+    QCOMPARE(evalJs(pane.view, QStringLiteral("getComputedStyle(document.getElementById('remote')).color"))
+                 .toString(),
+             QStringLiteral("rgb(4, 5, 6)"));
 }
 
 void TestBrowserView::charset_data()

@@ -13,6 +13,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QInputMethodEvent>
+#include <QSignalBlocker>
 
 #include <memory>
 
@@ -658,6 +660,99 @@ private Q_SLOTS:
         QCOMPARE(process.exitCode(), 0);
         const QString printed = QString::fromUtf8(process.readAllStandardOutput()).simplified();
         QCOMPARE(printed, QStringLiteral("beta gam"));
+    }
+
+    // A change handler that lets events run (as the real-time preview does) must not
+    // lose the keys or input-method commits that arrive meanwhile: they are reported
+    // once the handler has returned, never into the middle of it.
+    void editsDuringAChangeHandler_data()
+    {
+        QTest::addColumn<QString>("input"); // "keys", "ime", "ime over a selection"
+        QTest::newRow("posted keys") << QStringLiteral("keys");
+        QTest::newRow("input method") << QStringLiteral("ime");
+        QTest::newRow("input method over a selection") << QStringLiteral("ime over a selection");
+    }
+
+    void editsDuringAChangeHandler()
+    {
+        QFETCH(QString, input);
+        QString text;
+        while (text.size() < 1024 * 1024)
+            text += QStringLiteral("<p>%1 日本語のテキスト</p>\r\n").arg(text.size());
+        editor->setText(text);
+        editor->setFocus();
+        QString expected = text;
+        if (input == u"ime over a selection") {
+            editor->setSelStart(3);
+            editor->setSelLength(1);
+            expected.replace(3, 1, QString());
+        } else {
+            editor->setSelStart(int(text.size()));
+        }
+        const int at = editor->selStart();
+
+        QStringList seenTexts;
+        int depth = 0;
+        bool reentered = false;
+        connect(editor.get(), &SourceEditor::changed, this, [&] {
+            reentered = reentered || depth > 0;
+            ++depth;
+            seenTexts << editor->text();
+            QCoreApplication::processEvents(); // the refresh's pump
+            --depth;
+        });
+        changes->clear();
+        QString inserted;
+        if (input == u"keys") {
+            inserted = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
+            for (QChar c : std::as_const(inserted))
+                QCoreApplication::postEvent(editor.get(),
+                                            new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(c)));
+        } else {
+            inserted = QStringLiteral("日本語");
+            for (const QString &preedit : {QStringLiteral("に"), QStringLiteral("にほ"), QStringLiteral("にほんご")}) {
+                QInputMethodEvent *composing = new QInputMethodEvent(preedit, {});
+                QCoreApplication::postEvent(editor.get(), composing);
+            }
+            auto *commit = new QInputMethodEvent;
+            commit->setCommitString(inserted);
+            QCoreApplication::postEvent(editor.get(), commit);
+            // A key typed right after the commit lands behind it.
+            QCoreApplication::postEvent(editor.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier,
+                                                                    QStringLiteral("x")));
+            inserted += u'x';
+        }
+        QTRY_COMPARE(editor->selStart(), at + int(inserted.size()));
+        QCoreApplication::processEvents();
+        expected.insert(at, inserted);
+
+        QCOMPARE(editor->text().size(), expected.size());
+        QVERIFY(editor->text() == expected);
+        verifyDrawn();
+        // The handler saw the text grow one edit at a time, ending with the whole of it.
+        QVERIFY(!seenTexts.isEmpty());
+        QVERIFY(seenTexts.last() == expected);
+        for (const QString &seen : std::as_const(seenTexts))
+            QVERIFY(!seen.contains(QStringLiteral("にほ")));
+        QVERIFY(changes->count() >= 2);
+        QVERIFY(!reentered);
+    }
+
+    // Should an edit ever reach the widget unreported, the text is read from the widget
+    // again before it is used, and the change is reported.
+    void unreportedEditIsNoticed()
+    {
+        editor->setText(QStringLiteral("ab\r\ncd"));
+        changes->clear();
+        {
+            const QSignalBlocker blocker(editor->document());
+            QTextCursor c(editor->document());
+            c.movePosition(QTextCursor::End);
+            c.insertText(QStringLiteral("ef"));
+        }
+        QCOMPARE(editor->text(), QStringLiteral("ab\r\ncdef"));
+        QTRY_COMPARE(changes->count(), 1);
+        verifyDrawn();
     }
 
     void ownUndoIsOff()

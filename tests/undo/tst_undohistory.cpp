@@ -5,9 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 #include <algorithm>
 #include <array>
@@ -111,6 +115,11 @@ private slots:
     void deleteHistoryFilesAtShutdown();
     void historyFolder_data();
     void historyFolder();
+    void recordedStateFollowsTheFiles();
+    void historyKeepsTextsExactly_data();
+    void historyKeepsTextsExactly();
+    void eachCopyClaimsItsOwnFolder();
+    void lockOfAnEndedCopyIsTakenOver();
 };
 
 void TestUndoHistory::initTestCase()
@@ -400,6 +409,127 @@ void TestUndoHistory::historyFolder()
     QCOMPARE(Undo(history, undoModeFiles, T(1)), T(0));
     deleteHistoryFiles(history);
     QCOMPARE(entriesOf(chosen), QStringList());
+}
+
+// The state the menu follows after every change agrees with what the files say, through
+// changes, undos, empty texts and redo.
+void TestUndoHistory::recordedStateFollowsTheFiles()
+{
+    Editor e(undoModeFiles);
+    const QList<std::pair<const char *, std::function<void()>>> steps = {
+        {"first change", [&] { e.change(T(0)); }},
+        {"second change", [&] { e.change(T(1)); }},
+        {"empty text", [&] { e.change(QString()); }},
+        {"after the empty text", [&] { e.change(T(2)); }},
+        {"three more", [&] { e.change(T(3)); e.change(T(4)); e.change(T(5)); }},
+        {"undo", [&] { e.undo(); }},
+        {"undo again", [&] { e.undo(); }},
+        {"undo a third time", [&] { e.undo(); }},
+        {"undo with nothing left", [&] { e.undo(); }},
+        {"change after undo", [&] { e.change(T(6)); }},
+        {"redo", [&] { e.undo(); e.redo(); }},
+        {"change after redo", [&] { e.change(T(7)); }},
+        {"second change after redo", [&] { e.change(T(8)); }},
+    };
+    for (const auto &[name, step] : steps) {
+        step();
+        QVERIFY2(undoEnabledAsRecorded(e.history, undoModeFiles) == undoEnabled(e.history, undoModeFiles), name);
+    }
+    deleteHistoryFiles(e.history);
+    QVERIFY(!undoEnabledAsRecorded(e.history, undoModeFiles));
+}
+
+// The history files are the program's own: every text comes back exactly, whatever a
+// document's encoding could hold and whatever its line breaks.
+void TestUndoHistory::historyKeepsTextsExactly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("lone CR and lone LF") << QStringLiteral("a\rb\nc\r\nd");
+    QTest::newRow("final line break") << QStringLiteral("line\r\n");
+    QTest::newRow("final lone CR") << QStringLiteral("line\r");
+    QTest::newRow("NUL") << QString::fromUtf16(u"a\0b", 3);
+    QTest::newRow("beyond Shift_JIS") << QStringLiteral("café € 😀 한국어");
+    QTest::newRow("byte-order mark first") << QStringLiteral("\uFEFF<p>x</p>");
+}
+
+void TestUndoHistory::historyKeepsTextsExactly()
+{
+    QFETCH(QString, text);
+    Editor e(undoModeFiles);
+    e.change(text);
+    QCOMPARE(readHistoryText(e.file(0)), text);
+    e.change(T(1));
+    e.undo();
+    QCOMPARE(e.text, text);
+    QVERIFY(!undoEnabledAsRecorded(e.history, undoModeFiles));
+}
+
+void TestUndoHistory::eachCopyClaimsItsOwnFolder()
+{
+    QTemporaryDir program;
+    QVERIFY(program.isValid());
+    auto first = std::make_unique<HistoryFolderClaim>(claimHistoryFolder(program.path()));
+    QCOMPARE(first->path, program.path());
+    auto second = std::make_unique<HistoryFolderClaim>(claimHistoryFolder(program.path()));
+    QVERIFY(!second->path.isEmpty());
+    QVERIFY(second->path != first->path);
+
+    // Each keeps its own texts.
+    UndoHistory a, b;
+    a.historyFolder = first->path;
+    b.historyFolder = second->path;
+    for (int n = 0; n < 3; ++n) {
+        TakeSnapshot(a, undoModeFiles, QStringLiteral("first %1").arg(n));
+        TakeSnapshot(b, undoModeFiles, QStringLiteral("second %1").arg(n));
+    }
+    QCOMPARE(Undo(a, undoModeFiles, QStringLiteral("first 2")), QStringLiteral("first 1"));
+    QCOMPARE(Undo(b, undoModeFiles, QStringLiteral("second 2")), QStringLiteral("second 1"));
+
+    // The first to end leaves the other's history alone; the second's folder goes with it.
+    deleteHistoryFiles(a);
+    first.reset();
+    QCOMPARE(readHistoryText(historyFilePath(b, 0)), QStringLiteral("second 2"));
+    const QString own = second->path;
+    deleteHistoryFiles(b);
+    second.reset();
+    QVERIFY(!QFileInfo::exists(own));
+
+    // With both gone the next copy uses the program folder again.
+    QCOMPARE(claimHistoryFolder(program.path()).path, program.path());
+}
+
+void TestUndoHistory::lockOfAnEndedCopyIsTakenOver()
+{
+    QTemporaryDir program;
+    QVERIFY(program.isValid());
+    const QString lockFile = program.filePath(QStringLiteral("modo.lock"));
+    QByteArray holder;
+    {
+        HistoryFolderClaim running = claimHistoryFolder(program.path());
+        QCOMPARE(running.path, program.path());
+        QFile lock(lockFile);
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        holder = lock.readAll();
+    }
+    // A copy killed without cleaning up: its lock and history stay behind, naming a
+    // process that no longer runs.
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    QVERIFY(ended.waitForStarted());
+    const qint64 deadPid = ended.processId();
+    QVERIFY(ended.waitForFinished());
+    holder = QByteArray::number(deadPid) + holder.mid(holder.indexOf('\n'));
+    QVERIFY(writeBytes(lockFile, holder));
+    QVERIFY(writeBytes(program.filePath(QStringLiteral("modo0.tmp")), "crashed\r\n"));
+    QVERIFY(writeBytes(program.filePath(QStringLiteral("modo1.tmp")), "older\r\n"));
+
+    HistoryFolderClaim next = claimHistoryFolder(program.path());
+    QCOMPARE(next.path, program.path());
+    // The dead copy's texts are not this copy's to undo to.
+    UndoHistory history;
+    history.historyFolder = next.path;
+    QVERIFY(!undoEnabled(history, undoModeFiles));
+    QVERIFY(!QFile::exists(program.filePath(QStringLiteral("modo0.tmp"))));
 }
 
 QTEST_GUILESS_MAIN(TestUndoHistory)

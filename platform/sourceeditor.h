@@ -1,5 +1,7 @@
 #pragma once
 
+#include "crlfmodel.h"
+
 #include <QList>
 #include <QPlainTextEdit>
 #include <QString>
@@ -86,23 +88,11 @@ private:
         int documentStart = 0;
         QString text;
     };
-    // The line breaks of a stretch of text in document order: how many, and which of
-    // them (counted from 0) are a lone CR or LF.
-    struct Breaks {
-        int count = 0;
-        QList<int> lone;
-    };
-
     void onContentsChange(int from, int charsRemoved, int charsAdded);
     int toDocumentPosition(int modelPosition) const;
     int toModelPosition(int documentPosition) const;
     int normalized(int modelPosition) const;
-    int loneBreaksBefore(int block) const;
     Rendered replaceRange(int modelStart, int modelLength, const QString &text);
-    void replaceBreaks(int first, int removed, const Breaks &added);
-    Breaks insertModelText(QTextCursor &cursor, QStringView text, const QTextCharFormat &format);
-    void markShownCharacters(int documentStart, QStringView text);
-    QString modelTextOf(int documentFrom, int documentTo, Breaks *breaks, QList<int> *recoveredPairs) const;
     void resyncAll(bool notify);
     void emitChanged();
     void flushChange();
@@ -110,7 +100,6 @@ private:
     void insertLineBreak();
     void setSelectionFromModel(int anchor, int position);
     void mergeSelectionFormat(const QTextCharFormat &format);
-    void shiftPendingPairs(int at, int removed, int added);
     void joinPendingPairs();
     // A long text is shown a piece at a time from the event loop, so that it appears at
     // once; anything that edits or moves beyond the shown part first shows the rest.
@@ -129,10 +118,9 @@ private:
     int m_userEventDepth = 0; // >0 while the widget handles an event (typing, a drop, ...)
     bool m_changePending = false; // a change not reported yet
     bool m_emitting = false;      // the change handlers are running
-    // Every line break is a block break; these are the numbers of the blocks ended by a
-    // lone CR or LF (one model character instead of two), in order.
-    std::vector<int> m_loneBreaks;
-    int m_breakCount = 0;     // block breaks in the document as last synchronised
+    // Every line break is a block break; which of them are a lone CR or LF (one model
+    // character instead of two), as last synchronised.
+    LoneBreakIndex m_breaks;
     // CR LF pairs that typing brought together while they are still drawn as two block
     // breaks; they are joined into one once the edit has finished.
     QList<int> m_pendingPairs;

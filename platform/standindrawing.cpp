@@ -1,0 +1,157 @@
+#include "standindrawing.h"
+
+#include "fragmentwalk.h"
+#include "standins.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+constexpr int kShownCharacter = QTextFormat::UserProperty + 0x5e1;
+// Ranges up to this many characters are read one character at a time, which avoids
+// copying a whole (possibly huge) fragment for one keystroke.
+constexpr int kSmallRange = 64;
+
+QTextCharFormat markedFormat(QTextCharFormat format, QChar original)
+{
+    format.setProperty(kShownCharacter, int(original.unicode()));
+    return format;
+}
+
+// The model character a drawn character stands for, given its format.
+QChar recovered(QChar shown, const QTextCharFormat &format)
+{
+    if (!format.hasProperty(kShownCharacter))
+        return shown;
+    const QChar original(char16_t(format.intProperty(kShownCharacter)));
+    return shownAs(original) == shown ? original : shown;
+}
+
+// Builds the model text from drawn characters, counting breaks as it goes.
+class ModelTextReader {
+public:
+    ModelTextReader(DrawnBreaks *breaks, QList<int> *joinedPairs, qsizetype expected)
+        : m_breaks(breaks), m_joinedPairs(joinedPairs)
+    {
+        m_out.reserve(expected + 16);
+    }
+
+    // `format` is the drawn character's format, null where it cannot stand for another.
+    void append(QChar shown, const QTextCharFormat *format)
+    {
+        const QChar c = format ? recovered(shown, *format) : shown;
+        if (c == kBlockBreak && shown == kBlockBreak) {
+            m_out += QStringLiteral("\r\n");
+            ++m_breaks->count;
+            m_lastWasRecoveredCr = false;
+            return;
+        }
+        if (shown == kBlockBreak)
+            m_breaks->lone.append(m_breaks->count++);
+        if (m_lastWasRecoveredCr && c == u'\n')
+            m_joinedPairs->append(int(m_out.size()) - 1);
+        m_lastWasRecoveredCr = c == u'\r';
+        m_out += c;
+    }
+
+    QString take() { return std::move(m_out); }
+
+private:
+    DrawnBreaks *m_breaks;
+    QList<int> *m_joinedPairs;
+    QString m_out;
+    bool m_lastWasRecoveredCr = false;
+};
+
+} // namespace
+
+QTextCharFormat unmarkedFormat(QTextCharFormat format)
+{
+    format.clearProperty(kShownCharacter);
+    return format;
+}
+
+DrawnBreaks drawModelText(QTextCursor &cursor, QStringView text, const QTextCharFormat &format)
+{
+    DrawnBreaks breaks;
+    StandInScanner scanner(text);
+    qsizetype plain = 0; // start of the stretch not inserted yet
+    for (;;) {
+        const qsizetype at = scanner.next(plain, &breaks.count);
+        if (at > plain)
+            cursor.insertText(drawnPlainStretch(text.mid(plain, at - plain)), format);
+        if (at == text.size())
+            break;
+        const qsizetype run = standInRun(text, at);
+        if (text[at] == u'\r' || text[at] == u'\n') {
+            for (qsizetype k = 0; k < run; ++k)
+                breaks.lone.append(breaks.count++);
+        }
+        cursor.insertText(QString(run, shownAs(text[at])), markedFormat(format, text[at]));
+        plain = at + run;
+    }
+    return breaks;
+}
+
+void markDrawnStandIns(QTextDocument &document, int documentStart, QStringView text)
+{
+    QTextCursor c(&document);
+    c.beginEditBlock();
+    StandInScanner scanner(text);
+    int position = documentStart; // where text[i] is drawn
+    qsizetype i = 0;
+    for (;;) {
+        int pairs = 0;
+        const qsizetype at = scanner.next(i, &pairs);
+        if (at == text.size())
+            break;
+        position += int(at - i) - pairs;
+        const qsizetype run = standInRun(text, at);
+        c.setPosition(position);
+        c.setPosition(position + int(run), QTextCursor::KeepAnchor);
+        c.mergeCharFormat(markedFormat(QTextCharFormat(), text[at]));
+        position += int(run);
+        i = at + run;
+    }
+    c.endEditBlock();
+}
+
+QString readModelText(const QTextDocument &document, int from, int to, DrawnBreaks *breaks,
+                      QList<int> *joinedPairs)
+{
+    ModelTextReader reader(breaks, joinedPairs, to - from);
+    if (to - from <= kSmallRange) {
+        QTextCursor c(const_cast<QTextDocument *>(&document));
+        for (int p = from; p < to; ++p) {
+            const QChar shown = document.characterAt(p);
+            if (!mayStandIn(shown)) {
+                reader.append(shown, nullptr);
+            } else if (shown == kBlockBreak) {
+                // A block's character format is that of the break before it.
+                const QTextCharFormat format = document.findBlock(p + 1).charFormat();
+                reader.append(shown, &format);
+            } else {
+                c.setPosition(p);
+                c.setPosition(p + 1, QTextCursor::KeepAnchor);
+                const QTextCharFormat format = c.charFormat();
+                reader.append(shown, &format);
+            }
+        }
+        return reader.take();
+    }
+    forEachFragment(
+        document, from, to,
+        [&](const QTextFragment &fragment, int a, int b) {
+            const QString text = fragment.text();
+            const QTextCharFormat format = fragment.charFormat();
+            for (int p = a; p < b; ++p)
+                reader.append(text[p - fragment.position()], &format);
+        },
+        [&](const QTextBlock &block) {
+            const QTextCharFormat format = block.next().charFormat();
+            reader.append(kBlockBreak, &format);
+        });
+    return reader.take();
+}

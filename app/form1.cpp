@@ -8,7 +8,11 @@
 #include "sourceeditor.h"
 #include "tagbars.h"
 #include "custombuttons.h"
+#include "colorfrm.h"
 #include "elementbuttons.h"
+#include "pathfrm.h"
+#include "pickerbuttons.h"
+#include "stylefrm.h"
 #include "tagbuttons.h"
 #include "textfile.h"
 #include "windowtitle.h"
@@ -40,10 +44,11 @@ Form1::Form1(Interaction interaction, SettingsStore &settings, QString programFo
     , m_executablePath(QCoreApplication::applicationFilePath())
 {
     setObjectName(QStringLiteral("Form1"));
-    History.historyFolder = chooseHistoryFolder(m_programFolder);
+    m_historyClaim = claimHistoryFolder(m_programFolder);
+    History.historyFolder = m_historyClaim.path;
     createControls();
     connectMenus();
-    connectPickerButtons();
+    connectCommands();
     // Design size of the client area: 9420 x 8280 twips.
     resize(twipsToPixels(9420), twipsToPixels(8280) + menuBar()->sizeHint().height());
 }
@@ -82,6 +87,8 @@ void Form1::createControls()
     HScroll1->setPageStep(1);
     HScroll1->setValue(12);
     HScroll1->setCursor(Qt::SizeHorCursor);
+    // Takes the focus on a click or Tab only to hand it on to the editor.
+    HScroll1->setFocusPolicy(Qt::StrongFocus);
     HScroll1->setGeometry(twipsRect(-200, 1560, 8535, 3555));
     HScroll1->installEventFilter(this);
 
@@ -108,21 +115,40 @@ void Form1::createControls()
 void Form1::connectMenus()
 {
     menu = buildMainMenu(menuBar());
-    connect(menu.FileNew, &QAction::triggered, this, &Form1::FileNew);
-    connect(menu.FileOpen, &QAction::triggered, this, &Form1::FileOpen);
-    connect(menu.fileSa, &QAction::triggered, this, &Form1::fileSa);
-    connect(menu.FileName, &QAction::triggered, this, &Form1::FileName);
-    connect(menu.PrintText, &QAction::triggered, this, &Form1::PrintText);
-    connect(menu.PrintBrowse, &QAction::triggered, this, &Form1::PrintBrowse);
-    connect(menu.FileShell, &QAction::triggered, this, &Form1::FileShell);
-    connect(menu.FileEnd, &QAction::triggered, this, &QWidget::close);
-    connect(menu.FilePaste, &QAction::triggered, this, &Form1::FilePaste);
-    connect(menu.FilePasteRTF, &QAction::triggered, this, &Form1::FilePasteRTF);
-    connect(menu.focustoText, &QAction::triggered, this, [this] { Text2->setFocus(); });
-    connect(menu.mmKaku, &QAction::triggered, this, [this] { RefreshPreview(PreviewTrigger::Command); });
-    connect(menu.mmHensyu, &QMenu::aboutToShow, this, &Form1::updateUndoItems);
-    connect(menu.Modosu, &QAction::triggered, this, &Form1::EditUndo);
-    connect(menu.ModoYarinao, &QAction::triggered, this, &Form1::EditRedo);
+    connect(menu.file.FileNew, &QAction::triggered, this, &Form1::FileNew);
+    connect(menu.file.FileOpen, &QAction::triggered, this, &Form1::FileOpen);
+    connect(menu.file.fileSa, &QAction::triggered, this, &Form1::fileSa);
+    connect(menu.file.FileName, &QAction::triggered, this, &Form1::FileName);
+    connect(menu.file.PrintText, &QAction::triggered, this, &Form1::PrintText);
+    connect(menu.file.PrintBrowse, &QAction::triggered, this, &Form1::PrintBrowse);
+    connect(menu.file.FileShell, &QAction::triggered, this, &Form1::FileShell);
+    connect(menu.file.FileEnd, &QAction::triggered, this, &QWidget::close);
+    connect(menu.edit.FilePaste, &QAction::triggered, this, &Form1::FilePaste);
+    connect(menu.edit.FilePasteRTF, &QAction::triggered, this, &Form1::FilePasteRTF);
+    connect(menu.edit.focustoText, &QAction::triggered, this, [this] { Text2->setFocus(); });
+    connect(menu.edit.mmKaku, &QAction::triggered, this, [this] { RefreshPreview(PreviewTrigger::Command); });
+    connect(menu.edit.mmHensyu, &QMenu::aboutToShow, this, &Form1::updateUndoItems);
+    connect(menu.edit.Modosu, &QAction::triggered, this, &Form1::EditUndo);
+    connect(menu.edit.ModoYarinao, &QAction::triggered, this, &Form1::EditRedo);
+}
+
+// The commands that need no tables: each feature area wires its own.
+void Form1::connectCommands()
+{
+    m_commands.editor = Text2;
+    m_commands.interaction = m_interaction;
+    m_commands.window = this;
+    m_commands.chosen = &Chosen;
+    m_commands.pickers.color = [this](QWidget *over) { openColorMixer(m_interaction, over, Chosen.ChosenColor); };
+    m_commands.pickers.style = [this](QWidget *over) {
+        openStyleSheet(m_interaction, over, Chosen.ChosenStyle, Chosen.ChosenColor);
+    };
+    m_commands.pickers.path = [this](QWidget *over) {
+        openPathChooser(m_interaction, over, Program.DocumentPath, Chosen.ChosenPath);
+    };
+    ConnectElementButtons(Palette, m_commands);
+    ConnectCustomButtons(Palette, *Text2);
+    ConnectPickerButtons(Palette, m_commands);
 }
 
 void Form1::splashMessage(const QString &message, bool pump)
@@ -136,6 +162,7 @@ void Form1::splashMessage(const QString &message, bool pump)
 
 void Form1::load(const std::optional<QString> &commandLine)
 {
+    m_loading = true;
     // The splash window comes up first and brings the main window with it.
     m_splash = new frmSplash;
     m_splash->show();
@@ -161,41 +188,38 @@ void Form1::load(const std::optional<QString> &commandLine)
     splashMessage(QStringLiteral("ﾀｸﾞの定義中"), true);
     FillTagTables(Tags);
     ConnectTagButtons(Palette, *Text2, Tags);
-    ConnectElementButtons(Palette, *Text2, m_interaction, this);
-    ConnectCustomButtons(Palette, *Text2);
-    tagMenus = FillTagMenus(menu.tSyu, menu.tTan, Tags, *Text2);
+    tagMenus = FillTagMenus(menu.tag.tSyu, menu.tag.tTan, Tags, *Text2);
 
     LayoutMainWindow();
 
+    bool named = false;
     if (commandLine) {
         splashMessage(QStringLiteral("ｺﾏﾝﾄﾞﾌｧｲﾙの読み取り中"), true);
-        PreviewFile = *commandLine + QStringLiteral("$.tmp");
-        Program.DocumentPath = *commandLine;
-        const TextFileContent content = readTextFileContent(Program.DocumentPath);
-        DocumentEncoding = content.encoding;
-        Text2->setText(content.text);
-        setWindowTitle(windowTitleFor(*commandLine));
-        RefreshPreview(PreviewTrigger::Command);
-    } else {
+        const TextFileContent content = readTextFileContent(*commandLine);
+        if (!refusedAsNotText(*commandLine, content)) {
+            adoptDocument(*commandLine, content, windowTitleFor(*commandLine), PreviewTrigger::Command);
+            named = true;
+        }
+    }
+    if (!named) {
         splashMessage(QStringLiteral("空のﾌｧｲﾙを作成中"), true);
         Program.DocumentPath = ProgramFolderFile(m_programFolder, QStringLiteral("tmp.htm"), nativePathStyle());
         PreviewFile = Program.DocumentPath + QStringLiteral("$.tmp");
-        const TextFileContent content = readTextFileContent(Program.DocumentPath);
-        DocumentEncoding = content.encoding;
-        Text2->setText(content.text);
+        showDocumentText(readTextFileContent(Program.DocumentPath));
         setWindowTitle(untitledWindowTitle());
         RefreshPreview(PreviewTrigger::Command);
-        if (!History.historyFolder.isEmpty())
-            WriteTextFile(historyFilePath(History, 0), Text2->text(), TextEncoding::System, Unencodable::Refuse,
-                          FileSync::Fast);
+        recordStartText(History, Text2->text());
     }
-    // Until the Edit menu first opens, its items already say what Ctrl+Z would do.
-    updateUndoItems();
+    followUndoItems();
 
     splashMessage(QString(), true);
     m_splash->close();
     m_splash->deleteLater();
     m_splash = nullptr;
+    m_loading = false;
+    // A close asked for meanwhile runs now, with the settings as they were read.
+    if (m_closeRequested)
+        close();
 }
 
 void Form1::Text2_Change()
@@ -203,22 +227,34 @@ void Form1::Text2_Change()
     if (RealTimePreview)
         RefreshPreview(PreviewTrigger::Change);
     TakeSnapshot(History, Program.UndoMode, Text2->text());
+    followUndoItems();
 }
 
+// As the Edit menu opens: the history as it now lies in its files.
 void Form1::updateUndoItems()
 {
-    menu.Modosu->setEnabled(undoEnabled(History, Program.UndoMode));
-    menu.ModoYarinao->setEnabled(redoEnabled(History, Program.UndoMode));
+    menu.edit.Modosu->setEnabled(undoEnabled(History, Program.UndoMode));
+    menu.edit.ModoYarinao->setEnabled(redoEnabled(History, Program.UndoMode));
+}
+
+// After every change, Undo and Redo, so that Ctrl+Z always does what the menu would
+// show, without reading a file per keystroke.
+void Form1::followUndoItems()
+{
+    menu.edit.Modosu->setEnabled(undoEnabledAsRecorded(History, Program.UndoMode));
+    menu.edit.ModoYarinao->setEnabled(redoEnabled(History, Program.UndoMode));
 }
 
 void Form1::EditUndo()
 {
     Text2->setText(Undo(History, Program.UndoMode, Text2->text()));
+    followUndoItems();
 }
 
 void Form1::EditRedo()
 {
     Redo(History, [this](const QString &text) { Text2->setText(text); });
+    followUndoItems();
 }
 
 void Form1::showCustomBoxes()
@@ -251,6 +287,13 @@ bool Form1::RefreshPreview(PreviewTrigger trigger)
 
 void Form1::closeEvent(QCloseEvent *event)
 {
+    // Half-way through start-up the boxes and lists do not hold the stored settings yet;
+    // writing them back now would wipe the stored ones.
+    if (m_loading) {
+        m_closeRequested = true;
+        event->ignore();
+        return;
+    }
     if (!AskToSave(shutdownQuestionText)) {
         event->ignore();
         return;

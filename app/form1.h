@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commandwiring.h"
 #include "interaction.h"
 #include "mainmenu.h"
 #include "previewrefresh.h"
@@ -9,6 +10,7 @@
 #include "tagpalette.h"
 #include "tagtables.h"
 #include "textencoding.h"
+#include "textfile.h"
 #include "undohistory.h"
 
 #include <QMainWindow>
@@ -55,6 +57,7 @@ public:
     QList<QAction *> fileSaikin; // the recent-file entries 1 to RecentCount
 
     ProgramState Program;
+    ChosenStrings Chosen; // ChosenColor, ChosenStyle, ChosenPath
 
     // Main-window variables.
     bool RealTimePreview = false;
@@ -66,8 +69,9 @@ public:
     // Captions of the recent-file entries, newest first.
     QStringList RecentFiles;
     CustomTagTexts CustomTags;
-    // The encoding the document was read in; Save writes it back in the same one.
+    // The encoding and line breaks the document was read with; Save writes them back.
     TextEncoding DocumentEncoding = TextEncoding::System;
+    LineBreaks DocumentLineBreaks = LineBreaks::CrLf;
     FileDialogState CommonDialog1;
 
     QString programFolder() const { return m_programFolder; }
@@ -76,6 +80,11 @@ public:
     // The unsaved-changes question; false when the user cancelled.
     bool AskToSave(const QString &question);
     void LoadDocumentText(const QString &path);
+    // The editor text, encoding and line breaks from a file read.
+    void showDocumentText(const TextFileContent &content);
+    // A file that is not text is never opened: it is named in a message instead. True
+    // when the content was refused.
+    bool refusedAsNotText(const QString &path, const TextFileContent &content);
     void LayoutMainWindow();
 
     // File and Edit menu commands.
@@ -107,14 +116,18 @@ protected:
 private:
     void createControls();
     void connectMenus();
-    void connectPickerButtons();
+    void connectCommands();
     void splashMessage(const QString &message, bool pump);
     void Text2_Change();
     bool writeDocument(const QString &path);
     void openDocument(const QString &path, const QString &title);
+    // The file becomes the document: its name, text, title and preview.
+    void adoptDocument(const QString &path, const TextFileContent &content, const QString &title,
+                       PreviewTrigger trigger);
     void rebuildRecentMenu();
     void addRecentFile(const QString &path);
     void updateUndoItems();
+    void followUndoItems();
     void readCustomBoxes();
     void showCustomBoxes();
     void showMessage(const QString &text, MessageIcon icon);
@@ -125,6 +138,10 @@ private:
     QString m_programFolder;
     QString m_executablePath;
     bool m_startMinimized = false;
+    bool m_loading = false;        // the start-up sequence is running
+    bool m_closeRequested = false; // the window was closed while it ran
+    HistoryFolderClaim m_historyClaim;
+    CommandContext m_commands; // what the palette's and menus' commands work with
     frmSplash *m_splash = nullptr;
     QWidget *m_client = nullptr;
 };

@@ -62,11 +62,25 @@ bool Form1::AskToSave(const QString &question)
 
 void Form1::LoadDocumentText(const QString &path)
 {
-    const TextFileContent content = readTextFileContent(path);
+    showDocumentText(readTextFileContent(path));
+}
+
+void Form1::showDocumentText(const TextFileContent &content)
+{
     DocumentEncoding = content.encoding;
+    DocumentLineBreaks = content.lineBreaks;
     // Setting the whole text also drops any marking of the previous text, and leaves the
     // caret at the start with nothing selected.
     Text2->setText(content.text);
+}
+
+bool Form1::refusedAsNotText(const QString &path, const TextFileContent &content)
+{
+    if (content.outcome != ReadOutcome::NotText)
+        return false;
+    // Opened as text, a picture or program would be cut to nothing on the next save.
+    showMessage(QStringLiteral("このファイルはテキストではないため開けません。\n") + path, MessageIcon::Warning);
+    return true;
 }
 
 void Form1::FileNew()
@@ -82,18 +96,32 @@ void Form1::FileNew()
 
 void Form1::openDocument(const QString &path, const QString &title)
 {
+    // Read before the unsaved-changes question: a file that cannot be opened leaves the
+    // current document as it is, unasked.
+    const TextFileContent content = readTextFileContent(path);
+    if (refusedAsNotText(path, content) || !AskToSave(overwriteQuestion))
+        return;
+    adoptDocument(path, content, title, PreviewTrigger::Document);
+    addRecentFile(path);
+}
+
+void Form1::adoptDocument(const QString &path, const TextFileContent &content, const QString &title,
+                          PreviewTrigger trigger)
+{
     PreviewFile = path + QStringLiteral("$.tmp");
     Program.DocumentPath = path;
-    LoadDocumentText(path);
+    // What saves killed half-way left beside the document and its preview file.
+    removeStaleSaveFiles(path);
+    removeStaleSaveFiles(PreviewFile);
+    showDocumentText(content);
     setWindowTitle(title);
-    RefreshPreview(PreviewTrigger::Document);
-    addRecentFile(path);
+    RefreshPreview(trigger);
 }
 
 void Form1::FileOpen()
 {
     const std::optional<QString> chosen = askForFile(FileDialogMode::Open, openFilter);
-    if (!chosen || !AskToSave(overwriteQuestion))
+    if (!chosen)
         return;
     openDocument(*chosen, windowTitleFor(fileNameOfPath(*chosen, nativePathStyle())));
 }
@@ -103,8 +131,6 @@ void Form1::openRecentFile(int n)
     if (n < 1 || n > RecentFiles.size())
         return;
     const QString path = RecentFiles[n - 1];
-    if (!AskToSave(overwriteQuestion))
-        return;
     openDocument(path, windowTitleFor(path));
 }
 
@@ -123,7 +149,7 @@ bool Form1::writeDocument(const QString &path)
             return false;
         encoding = TextEncoding::System;
     }
-    if (!WriteTextFile(path, text, encoding)) {
+    if (!WriteTextFile(path, text, encoding, Unencodable::Refuse, FileSync::Durable, DocumentLineBreaks)) {
         showMessage(QStringLiteral("ファイルに保存できませんでした。\n") + path, MessageIcon::Critical);
         return false;
     }
@@ -160,7 +186,10 @@ void Form1::FilePaste()
     const std::optional<QString> chosen = askForFile(FileDialogMode::Open, pasteFilter);
     if (!chosen)
         return;
-    Text2->setSelText(ReadTextFile(*chosen));
+    // A file that cannot be read leaves the selection as it is.
+    const TextFileContent content = readTextFileContent(*chosen);
+    if (!refusedAsNotText(*chosen, content) && content.outcome == ReadOutcome::Read)
+        Text2->setSelText(content.text);
 }
 
 void Form1::FilePasteRTF()
@@ -168,7 +197,9 @@ void Form1::FilePasteRTF()
     const std::optional<QString> chosen = askForFile(FileDialogMode::Open, pasteRtfFilter);
     if (!chosen)
         return;
-    Text2->setSelRichText(readRichText(ReadTextFile(*chosen), DocumentEncoding));
+    const TextFileContent content = readTextFileContent(*chosen);
+    if (!refusedAsNotText(*chosen, content) && content.outcome == ReadOutcome::Read)
+        Text2->setSelRichText(readRichText(content.text, DocumentEncoding));
 }
 
 void Form1::FileShell()
@@ -194,10 +225,10 @@ void Form1::rebuildRecentMenu()
     fileSaikin.clear();
     RecentCount = qint16(RecentFiles.size());
     for (int n = 1; n <= RecentFiles.size(); ++n) {
-        auto *entry = new QAction(literalCaption(RecentFiles[n - 1]), menu.mmFile);
+        auto *entry = new QAction(literalCaption(RecentFiles[n - 1]), menu.file.mmFile);
         entry->setObjectName(QStringLiteral("fileSaikin(%1)").arg(n));
         connect(entry, &QAction::triggered, this, [this, n] { openRecentFile(n); });
-        menu.mmFile->insertAction(menu.recentEnd, entry);
+        menu.file.mmFile->insertAction(menu.file.recentEnd, entry);
         fileSaikin << entry;
     }
 }

@@ -31,7 +31,10 @@ CustomTagTexts readCustomTagTexts(const SettingsStore &store)
 
 qint16 readUndoMode(const SettingsStore &store)
 {
-    return store.readNumber(mainSection, QStringLiteral("ModosuMode"), 1);
+    // A number that is no mode would switch the history off for good, and be written
+    // back at exit: it counts as missing.
+    const qint16 mode = store.readNumber(mainSection, QStringLiteral("ModosuMode"), 1);
+    return mode >= 0 && mode <= 2 ? mode : 1;
 }
 
 void writeStoredSettings(SettingsStore &store, const StoredSettings &settings)

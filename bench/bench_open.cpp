@@ -1,5 +1,6 @@
 // Open of a 10 MB page until the editor shows it and the preview was asked for,
 // against ReadTextFile alone on the same file. Prints both medians.
+#include "benchsupport.h"
 #include "browserview.h"
 #include "form1.h"
 #include "localpagescheme.h"
@@ -18,14 +19,6 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-}
-
 int main(int argc, char *argv[])
 {
     LocalPageScheme::registerScheme();
@@ -33,13 +26,9 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const QString document = dir.filePath(QStringLiteral("big.htm"));
     {
-        const QByteArray line = "<tr><td class=\"c\">Velquin 表のセル</td><td>12345</td></tr>\r\n";
-        QByteArray html;
-        while (html.size() < 10 * 1000 * 1000)
-            html += line;
         QFile file(document);
         file.open(QIODevice::WriteOnly);
-        file.write(html);
+        file.write(htmlLikeText(10 * 1000 * 1000).toUtf8());
     }
 
     std::vector<double> readOnly;

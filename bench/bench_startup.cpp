@@ -1,6 +1,7 @@
 // Start-up to the main window shown, untitled document. Each run is a fresh process;
 // the child reports the time from entering main() until the window is exposed, the
 // parent prints the median of the runs and of the whole process lifetimes.
+#include "benchsupport.h"
 #include "form1.h"
 #include "localpagescheme.h"
 #include "scriptedinteraction.h"
@@ -35,12 +36,6 @@ int child(int argc, char *argv[], QElapsedTimer &sinceMain)
     std::fflush(stdout);
     form.close();
     return 0;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace

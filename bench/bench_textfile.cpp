@@ -1,6 +1,6 @@
 // Reading and saving a large page, against copying the same file with cp, and the
 // encoding the preview does on every keystroke.
-#include "htmllikepage.h"
+#include "benchsupport.h"
 #include "textencoding.h"
 #include "textfile.h"
 

@@ -1,6 +1,7 @@
 // Time of the main thread for one typed character with real-time preview on, from the
 // key press through the change handling (preview file written, navigation requested,
 // pending events let run). Prints the median per document size.
+#include "benchsupport.h"
 #include "form1.h"
 #include "localpagescheme.h"
 #include "scriptedinteraction.h"
@@ -21,29 +22,13 @@
 
 namespace {
 
-QByteArray htmlOfSize(qsizetype bytes)
-{
-    const QByteArray line = "<p class=\"x\">Velquin 本文のテキスト sample text</p>\r\n";
-    QByteArray html;
-    html.reserve(bytes + line.size());
-    while (html.size() < bytes)
-        html += line;
-    return html;
-}
-
-double medianMs(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
-
 void measure(const char *label, qsizetype bytes, int presses)
 {
     QTemporaryDir dir;
     const QString document = dir.filePath(QStringLiteral("page.htm"));
     QFile file(document);
     file.open(QIODevice::WriteOnly);
-    file.write(htmlOfSize(bytes));
+    file.write(htmlLikeText(bytes).toUtf8());
     file.close();
 
     SettingsStore store(dir.filePath(QStringLiteral("settings.ini")));
@@ -68,7 +53,7 @@ void measure(const char *label, qsizetype bytes, int presses)
         QTest::qWait(5); // let the browser settle between presses, outside the measurement
     }
     std::printf("typed character, real-time preview, %-6s: median %.2f ms (min %.2f, max %.2f, %d presses)\n", label,
-                medianMs(samples), *std::min_element(samples.begin(), samples.end()),
+                median(samples), *std::min_element(samples.begin(), samples.end()),
                 *std::max_element(samples.begin(), samples.end()), presses);
     std::fflush(stdout);
     script.answerMessage(MessageAnswer::No);

@@ -1,6 +1,6 @@
 // The snapshot taken after every keystroke, in file and in memory mode, for pages of
 // 100 KB, 1 MB and 10 MB. Writes into a temporary folder only.
-#include "htmllikepage.h"
+#include "benchsupport.h"
 #include "undohistory.h"
 
 #include <QTemporaryDir>

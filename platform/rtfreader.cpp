@@ -154,9 +154,12 @@ int documentCodePage(TextEncoding encoding)
 {
     switch (encoding) {
     case TextEncoding::System:
-    case TextEncoding::Utf8WithBom: return utf8CodePage;
+    case TextEncoding::Utf8WithBom:
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE: return utf8CodePage;
     case TextEncoding::Cp932: return shiftJisCodePage;
     case TextEncoding::EucJp: return eucJpCodePage;
+    case TextEncoding::Windows1252: return 1252;
     }
     return utf8CodePage;
 }

@@ -327,7 +327,7 @@ void SourceEditor::emitChanged()
         return;
     QScopedValueRollback emitting(m_emitting, true);
     while (std::exchange(m_changePending, false))
-        emit changed();
+        Q_EMIT changed();
 }
 
 void SourceEditor::keyPressEvent(QKeyEvent *event)

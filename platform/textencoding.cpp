@@ -6,15 +6,14 @@
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_err.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <optional>
 #include <utility>
 
 namespace {
-
-constexpr char utf8Bom[] = "\xEF\xBB\xBF";
-constexpr qsizetype utf8BomSize = 3;
 
 // Qt 6 takes the system code page on every Unix to be UTF-8, whatever the locale
 // says; naming it directly saves Qt's detour through its locale codec.
@@ -31,23 +30,49 @@ constexpr qsizetype maxIcuLength = std::numeric_limits<int32_t>::max() / 4;
 // ones between Japanese text go through ICU with it, saving a call per word.
 constexpr qsizetype directAsciiRun = 16;
 
-// Converters are costly to open and the preview encodes on every keystroke, so
-// each thread keeps its own pair open.
-struct IcuConverters {
-    UConverter *cp932 = open("windows-31j");
-    UConverter *eucJp = open("EUC-JP");
+const char *icuName(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Cp932: return "windows-31j";
+    case TextEncoding::EucJp: return "EUC-JP";
+    case TextEncoding::Utf16LE: return "UTF-16LE";
+    case TextEncoding::Utf16BE: return "UTF-16BE";
+    // ICU gives the five bytes Windows leaves undefined the C1 controls of the same
+    // number, both ways, which is what makes every byte string readable.
+    case TextEncoding::Windows1252: return "windows-1252";
+    case TextEncoding::System:
+    case TextEncoding::Utf8WithBom: break;
+    }
+    return nullptr;
+}
 
+// Converters are costly to open and the preview encodes on every keystroke, so
+// each thread keeps its own, each opened when first needed.
+class IcuConverters
+{
+public:
     IcuConverters() = default;
     IcuConverters(const IcuConverters &) = delete;
     IcuConverters &operator=(const IcuConverters &) = delete;
     ~IcuConverters()
     {
-        ucnv_close(cp932);
-        ucnv_close(eucJp);
+        for (UConverter *converter : m_converters)
+            ucnv_close(converter);
     }
 
+    UConverter *operator[](TextEncoding encoding)
+    {
+        UConverter *&converter = m_converters[size_t(encoding)];
+        if (!converter)
+            converter = open(icuName(encoding));
+        return converter;
+    }
+
+private:
     static UConverter *open(const char *name)
     {
+        if (!name)
+            return nullptr;
         UErrorCode status = U_ZERO_ERROR;
         UConverter *converter = ucnv_open(name, &status);
         if (U_FAILURE(status)) {
@@ -56,12 +81,20 @@ struct IcuConverters {
         }
         return converter;
     }
+
+    std::array<UConverter *, size_t(TextEncoding::Windows1252) + 1> m_converters {};
 };
 
 UConverter *icuConverter(TextEncoding encoding)
 {
     thread_local IcuConverters converters;
-    return encoding == TextEncoding::Cp932 ? converters.cp932 : converters.eucJp;
+    return converters[encoding];
+}
+
+// Every encoding but UTF-16 writes ASCII as the same bytes.
+bool asciiCompatible(TextEncoding encoding)
+{
+    return encoding != TextEncoding::Utf16LE && encoding != TextEncoding::Utf16BE;
 }
 
 // ICU's CP932 table follows the IBM PC control layout, which trades 0x1A, 0x1C and
@@ -87,7 +120,7 @@ char windowsControlByteFromIcu(char b)
     }
 }
 
-std::optional<QString> decodeWithIcu(const QByteArray &bytes, TextEncoding encoding)
+std::optional<QString> decodeWithIcu(QByteArrayView bytes, TextEncoding encoding)
 {
     UConverter *converter = icuConverter(encoding);
     if (!converter || bytes.size() > maxIcuLength)
@@ -95,7 +128,7 @@ std::optional<QString> decodeWithIcu(const QByteArray &bytes, TextEncoding encod
     UErrorCode status = U_ZERO_ERROR;
     ucnv_setToUCallBack(converter, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
 
-    // Neither encoding gives more UTF-16 units than bytes; the retry is only a guard.
+    // No encoding read here gives more UTF-16 units than bytes; the retry is only a guard.
     QString text(bytes.size(), Qt::Uninitialized);
     for (;;) {
         ucnv_resetToUnicode(converter);
@@ -219,6 +252,13 @@ EncodedText encodeWithIcu(QStringView text, TextEncoding encoding, Unencodable p
 
     EncodedText encoded;
     QByteArray &out = encoded.bytes;
+    out = byteOrderMark(encoding);
+    if (!asciiCompatible(encoding)) {
+        if (!appendWithIcu(converter, text, toWindowsControls, out))
+            return {};
+        encoded.ok = true;
+        return encoded;
+    }
     out.reserve(text.size() + text.size() / 2 + 16);
     const qsizetype n = text.size();
     const QChar *const s = text.data();
@@ -233,7 +273,7 @@ EncodedText encodeWithIcu(QStringView text, TextEncoding encoding, Unencodable p
         if (runEnd - i >= directAsciiRun || pending == i || runEnd == n) {
             if (pending < i && !appendWithIcu(converter, text.sliced(pending, i - pending), toWindowsControls, out))
                 return {};
-            // ASCII is the same bytes in both encodings.
+            // ASCII is the same bytes in all these encodings.
             const qsizetype start = out.size();
             out.resize(start + (runEnd - i));
             narrowAscii(text.sliced(i, runEnd - i), out.data() + start);
@@ -255,16 +295,16 @@ void appendCharacterReference(char32_t codePoint, QByteArray &out)
 }
 
 // UTF-8 holds every character, so only lone surrogates are unencodable here.
-EncodedText encodeUtf8(QStringView text, QStringConverter::Encoding encoding, bool withBom,
+EncodedText encodeUtf8(QStringView text, QStringConverter::Encoding encoding, QByteArrayView mark,
                        Unencodable policy)
 {
     EncodedText encoded;
     QByteArray &out = encoded.bytes;
-    const qsizetype prefix = withBom ? utf8BomSize : 0;
+    const qsizetype prefix = mark.size();
     {
         QStringEncoder encoder(encoding, QStringConverter::Flag::Stateless);
         out.resize(prefix + encoder.requiredSpace(text.size()));
-        std::memcpy(out.data(), utf8Bom, size_t(prefix));
+        std::copy(mark.begin(), mark.end(), out.data());
         char *end = encoder.appendToBuffer(out.data() + prefix, text);
         if (!encoder.hasError()) {
             out.truncate(end - out.constData());
@@ -294,21 +334,49 @@ EncodedText encodeUtf8(QStringView text, QStringConverter::Encoding encoding, bo
     return encoded;
 }
 
+// A reading counts only when the text writes back as the same bytes. CP932 holds
+// some kanji twice (NEC's and IBM's codes), and EUC-JP reads a few JIS X 0212 codes
+// as characters that JIS X 0208 also has: saving such a file would change it.
+std::optional<QString> decodeExactly(const QByteArray &bytes, TextEncoding encoding)
+{
+    const QByteArray mark = byteOrderMark(encoding);
+    if (!bytes.startsWith(mark))
+        return std::nullopt;
+    std::optional<QString> text = decodeWithIcu(QByteArrayView(bytes).sliced(mark.size()), encoding);
+    if (text && encodeWithIcu(*text, encoding, Unencodable::Refuse).bytes != bytes)
+        return std::nullopt;
+    return text;
+}
+
 } // namespace
 
 DecodedText decodeDocumentBytes(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
         return {QString(), TextEncoding::System, true};
-    if (bytes.startsWith(utf8Bom)) {
-        if (auto text = decodeUtf8(QByteArrayView(bytes).sliced(utf8BomSize), QStringConverter::Utf8))
+    // A UTF-16 mark settles the encoding: any other reading of such bytes is nonsense.
+    for (const TextEncoding utf16 : {TextEncoding::Utf16LE, TextEncoding::Utf16BE}) {
+        if (!bytes.startsWith(byteOrderMark(utf16)))
+            continue;
+        std::optional<QString> text = decodeExactly(bytes, utf16);
+        if (!text || text->contains(QChar(0)))
+            return {};
+        return {std::move(*text), utf16, true};
+    }
+    // No page holds a NUL: this is a picture, an archive or a program.
+    if (bytes.contains('\0'))
+        return {};
+
+    const QByteArray utf8Mark = byteOrderMark(TextEncoding::Utf8WithBom);
+    if (bytes.startsWith(utf8Mark)) {
+        if (auto text = decodeUtf8(QByteArrayView(bytes).sliced(utf8Mark.size()), QStringConverter::Utf8))
             return {std::move(*text), TextEncoding::Utf8WithBom, true};
     }
     if (auto text = decodeUtf8(bytes, systemEncoding))
         return {std::move(*text), TextEncoding::System, true};
 
-    std::optional<QString> cp932 = decodeWithIcu(bytes, TextEncoding::Cp932);
-    std::optional<QString> eucJp = decodeWithIcu(bytes, TextEncoding::EucJp);
+    std::optional<QString> cp932 = decodeExactly(bytes, TextEncoding::Cp932);
+    std::optional<QString> eucJp = decodeExactly(bytes, TextEncoding::EucJp);
     if (cp932 && eucJp) {
         if (japaneseScore(*eucJp) > japaneseScore(*cp932))
             cp932.reset();
@@ -319,6 +387,8 @@ DecodedText decodeDocumentBytes(const QByteArray &bytes)
         return {std::move(*cp932), TextEncoding::Cp932, true};
     if (eucJp)
         return {std::move(*eucJp), TextEncoding::EucJp, true};
+    if (auto text = decodeExactly(bytes, TextEncoding::Windows1252))
+        return {std::move(*text), TextEncoding::Windows1252, true};
     return {};
 }
 
@@ -326,11 +396,14 @@ EncodedText encodeText(const QString &text, TextEncoding encoding, Unencodable p
 {
     switch (encoding) {
     case TextEncoding::System:
-        return encodeUtf8(text, systemEncoding, false, policy);
+        return encodeUtf8(text, systemEncoding, {}, policy);
     case TextEncoding::Utf8WithBom:
-        return encodeUtf8(text, QStringConverter::Utf8, true, policy);
+        return encodeUtf8(text, QStringConverter::Utf8, byteOrderMark(encoding), policy);
     case TextEncoding::Cp932:
     case TextEncoding::EucJp:
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE:
+    case TextEncoding::Windows1252:
         return encodeWithIcu(text, encoding, policy);
     }
     return {};
@@ -341,6 +414,20 @@ bool canEncode(const QString &text, TextEncoding encoding)
     return encodeText(text, encoding, Unencodable::Refuse).ok;
 }
 
+QByteArray byteOrderMark(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8WithBom: return QByteArrayLiteral("\xEF\xBB\xBF");
+    case TextEncoding::Utf16LE: return QByteArrayLiteral("\xFF\xFE");
+    case TextEncoding::Utf16BE: return QByteArrayLiteral("\xFE\xFF");
+    case TextEncoding::System:
+    case TextEncoding::Cp932:
+    case TextEncoding::EucJp:
+    case TextEncoding::Windows1252: break;
+    }
+    return {};
+}
+
 QByteArray charsetName(TextEncoding encoding)
 {
     switch (encoding) {
@@ -348,6 +435,9 @@ QByteArray charsetName(TextEncoding encoding)
     case TextEncoding::Utf8WithBom: return QByteArrayLiteral("UTF-8");
     case TextEncoding::Cp932: return QByteArrayLiteral("Shift_JIS");
     case TextEncoding::EucJp: return QByteArrayLiteral("EUC-JP");
+    case TextEncoding::Utf16LE: return QByteArrayLiteral("UTF-16LE");
+    case TextEncoding::Utf16BE: return QByteArrayLiteral("UTF-16BE");
+    case TextEncoding::Windows1252: return QByteArrayLiteral("windows-1252");
     }
     return {};
 }
@@ -359,6 +449,9 @@ QString encodingDisplayName(TextEncoding encoding)
     case TextEncoding::Utf8WithBom: return QStringLiteral("UTF-8 (BOM付き)");
     case TextEncoding::Cp932: return QStringLiteral("Shift_JIS");
     case TextEncoding::EucJp: return QStringLiteral("EUC-JP");
+    case TextEncoding::Utf16LE: return QStringLiteral("UTF-16LE (BOM付き)");
+    case TextEncoding::Utf16BE: return QStringLiteral("UTF-16BE (BOM付き)");
+    case TextEncoding::Windows1252: return QStringLiteral("Windows-1252 (西欧)");
     }
     return {};
 }

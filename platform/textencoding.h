@@ -4,17 +4,22 @@
 #include <QString>
 
 // The encodings documents are kept in. System is the platform's multibyte code page
-// (UTF-8 here); Japanese pages also come in Shift_JIS (CP932) and EUC-JP.
-enum class TextEncoding { System, Utf8WithBom, Cp932, EucJp };
+// (UTF-8 here); Japanese pages also come in Shift_JIS (CP932) and EUC-JP. UTF-16 is
+// recognised only by its byte-order mark. Windows-1252 reads any byte at all, so a
+// file in an encoding not recognised still opens and saves back unchanged.
+// New values go at the end: the numbers may be kept in settings.
+enum class TextEncoding { System, Utf8WithBom, Cp932, EucJp, Utf16LE, Utf16BE, Windows1252 };
 
 struct DecodedText {
     QString text;
     TextEncoding encoding = TextEncoding::System;
-    bool ok = false; // false: the bytes are valid in none of the encodings (binary data)
+    bool ok = false; // false: not text (NUL characters, or a UTF-16 mark before bytes that are not UTF-16)
 };
 
-// Decodes in the system code page when the bytes are valid there, otherwise
-// recognises UTF-8 with a byte-order mark, CP932 and EUC-JP.
+// Recognises, in this order, UTF-16 by its byte-order mark, UTF-8 with and without a
+// byte-order mark, CP932, EUC-JP and Windows-1252. An encoding counts only when the
+// text encodes back to exactly the same bytes, so saving what was read changes nothing.
+// The byte-order mark is not part of the text.
 DecodedText decodeDocumentBytes(const QByteArray &bytes);
 
 // How characters the encoding cannot hold are written.
@@ -28,11 +33,15 @@ struct EncodedText {
     bool ok = false;
 };
 
+// Starts with the encoding's byte-order mark, if it has one.
 EncodedText encodeText(const QString &text, TextEncoding encoding, Unencodable policy = Unencodable::Refuse);
 
 bool canEncode(const QString &text, TextEncoding encoding);
 
-// Charset label for a page served in this encoding ("UTF-8", "Shift_JIS", "EUC-JP").
+// The bytes a file in this encoding starts with; empty for encodings without a mark.
+QByteArray byteOrderMark(TextEncoding encoding);
+
+// Charset label for a page served in this encoding ("UTF-8", "Shift_JIS", "EUC-JP", ...).
 QByteArray charsetName(TextEncoding encoding);
 
 // Name shown to the user in messages.

@@ -3,11 +3,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
 #include <utility>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -43,6 +47,19 @@ QString joinLines(QString text)
     return joined;
 }
 
+// Each LF is a line break: the editor's CR LF, with none after the last line.
+QString joinLfLines(QString text)
+{
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+LineBreaks lineBreaksOf(QStringView raw)
+{
+    return !raw.contains(u'\r') && raw.contains(u'\n') ? LineBreaks::Lf : LineBreaks::CrLf;
+}
+
 } // namespace
 
 QString joinLinesWithCrLf(const QString &raw)
@@ -50,21 +67,30 @@ QString joinLinesWithCrLf(const QString &raw)
     return joinLines(raw);
 }
 
-TextFileContent readTextFileContent(const QString &path)
+TextFileContent readTextFromBytes(const QByteArray &bytes)
 {
-    // Only regular files: opening a FIFO or device would block or never end.
-    if (!QFileInfo(path).isFile())
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {};
     DecodedText decoded = decodeDocumentBytes(bytes);
     if (!decoded.ok)
-        return {};
-    return {joinLines(std::move(decoded.text)), decoded.encoding};
+        return {QString(), TextEncoding::System, LineBreaks::CrLf, ReadOutcome::NotText};
+    const LineBreaks lineBreaks = lineBreaksOf(decoded.text);
+    QString text = lineBreaks == LineBreaks::Lf ? joinLfLines(std::move(decoded.text))
+                                                : joinLines(std::move(decoded.text));
+    return {std::move(text), decoded.encoding, lineBreaks, ReadOutcome::Read};
+}
+
+TextFileContent readTextFileContent(const QString &path)
+{
+    const TextFileContent unreadable {QString(), TextEncoding::System, LineBreaks::CrLf, ReadOutcome::Unreadable};
+    // Only regular files: opening a FIFO or device would block or never end.
+    if (!QFileInfo(path).isFile())
+        return unreadable;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return unreadable;
+    return readTextFromBytes(bytes);
 }
 
 QString ReadTextFile(const QString &path)
@@ -75,96 +101,284 @@ QString ReadTextFile(const QString &path)
 namespace {
 
 // A large page is encoded and written a piece at a time, so saving needs no second
-// copy of the whole page in memory.
+// copy of the whole page in memory. The fuzz build makes pieces tiny, so that short
+// inputs reach their edges.
+#ifdef VELQUIN_WRITE_PIECE
+constexpr qsizetype writePiece = VELQUIN_WRITE_PIECE;
+#else
 constexpr qsizetype writePiece = 64 * 1024;
+#endif
+static_assert(writePiece >= 2, "a piece must hold a surrogate pair and a CR LF");
 
-bool writeEncoded(QFileDevice &file, const QString &text, TextEncoding encoding, Unencodable policy)
+// Hands the file's bytes to `write` piece by piece; false when encoding or writing fails.
+template<typename Write>
+bool encodePieces(const QString &text, TextEncoding encoding, Unencodable policy, LineBreaks lineBreaks,
+                  Write &&write)
 {
+    const qsizetype markSize = byteOrderMark(encoding).size();
+    const QLatin1String lineBreak(lineBreaks == LineBreaks::Lf ? "\n" : "\r\n");
     qsizetype start = 0;
     do {
         qsizetype end = std::min(text.size(), start + writePiece);
-        if (end < text.size() && text.at(end - 1).isHighSurrogate())
-            --end; // keep surrogate pairs whole
-        const EncodedText encoded =
-            encodeText(QString::fromRawData(text.constData() + start, end - start), encoding, policy);
-        if (!encoded.ok)
-            return false;
+        // Surrogate pairs and CR LF stay in one piece.
+        if (end < text.size() && (text.at(end - 1).isHighSurrogate() || text.at(end - 1) == u'\r'))
+            --end;
+        QString piece = QString::fromRawData(text.constData() + start, end - start);
+        if (lineBreaks == LineBreaks::Lf)
+            piece.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        if (end == text.size())
+            piece += lineBreak;
+        const EncodedText encoded = encodeText(piece, encoding, policy);
         // Only the first piece keeps its byte-order mark.
-        const qsizetype skip = start > 0 && encoding == TextEncoding::Utf8WithBom ? 3 : 0;
-        const qsizetype size = encoded.bytes.size() - skip;
-        if (file.write(encoded.bytes.constData() + skip, size) != size)
+        if (!encoded.ok || !write(QByteArrayView(encoded.bytes).sliced(start > 0 ? markSize : 0)))
             return false;
         start = end;
     } while (start < text.size());
     return true;
 }
 
-bool writeAll(QFileDevice &file, const QString &text, TextEncoding encoding, Unencodable policy)
+} // namespace
+
+EncodedText textFileBytes(const QString &text, TextEncoding encoding, Unencodable policy, LineBreaks lineBreaks)
 {
-    // CR LF is the same two bytes in every encoding we write.
-    return writeEncoded(file, text, encoding, policy) && file.write("\r\n", 2) == 2;
+    EncodedText file;
+    file.ok = encodePieces(text, encoding, policy, lineBreaks, [&file](QByteArrayView piece) {
+        file.bytes.append(piece);
+        return true;
+    });
+    if (!file.ok)
+        file.bytes.clear();
+    return file;
 }
 
-bool writeDurable(const QString &path, const QString &text, TextEncoding encoding, Unencodable policy)
-{
-    // QSaveFile writes beside the target and renames over it on commit; without a
-    // commit the temporary file is removed and the target never changes.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!writeAll(file, text, encoding, policy)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
+namespace {
 
-// The same steps as QSaveFile without its flush to disk, so both kinds of write
-// treat links, folders and permissions alike.
-bool writeFast(const QString &path, const QString &text, TextEncoding encoding, Unencodable policy)
+// Temporary files are named ".<name>.velquin-" and six random letters or digits, so a
+// leftover is known for what it is. Long names are cut to leave room for the rest.
+constexpr char temporaryMarker[] = ".velquin-";
+constexpr qsizetype randomLength = 6;
+constexpr qsizetype longestNameKept = 200;
+
+// Where a save really goes: the end of any chain of symbolic links, so that the links
+// stay links and the file they lead to gets the text.
+QByteArray saveTarget(const QString &path)
 {
     QFileInfo target(path);
-    if ((target.exists() && !target.isWritable()) || target.isDir())
-        return false;
-    for (int depth = 0; target.isSymLink() && depth < 128; ++depth)
+    for (int depth = 0; target.isSymLink() && depth < 40; ++depth)
         target.setFile(target.symLinkTarget());
-    const bool replacing = target.exists();
+    return QFile::encodeName(target.absoluteFilePath());
+}
 
-    // Until the old file's permissions are copied, nobody else may read the new one.
-    const QFile::Permissions createAs = replacing
-        ? QFile::ReadOwner | QFile::WriteOwner
-        : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
-              | QFile::ReadOther | QFile::WriteOther;
-    const QString stem = target.absolutePath() + QLatin1String("/.") + target.fileName() + QLatin1Char('.');
-    QFile file;
-    for (int attempt = 0;; ++attempt) {
-        file.setFileName(stem + QString::number(QRandomGenerator::global()->generate(), 36));
-        // Unbuffered: the text already goes out in large pieces.
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered, createAs))
-            break;
-        // Only a name that happens to be taken is worth another try.
-        if (attempt == 16 || !QFileInfo::exists(file.fileName()))
-            return false;
+struct SavePlace {
+    QByteArray folder;
+    QByteArray temporaryStem; // the folder, then the start of a temporary file's name
+};
+
+SavePlace savePlaceOf(const QByteArray &target)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    SavePlace place;
+    place.folder = slash > 0 ? target.left(slash) : QByteArray("/");
+    place.temporaryStem =
+        target.left(slash + 1) + '.' + target.sliced(slash + 1).left(longestNameKept) + temporaryMarker;
+    return place;
+}
+
+QByteArray randomName(const QByteArray &stem)
+{
+    static constexpr char characters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    QByteArray name = stem;
+    // The system generator: a forked process does not repeat its parent's names.
+    for (qsizetype k = 0; k < randomLength; ++k)
+        name += characters[QRandomGenerator::system()->bounded(int(sizeof characters) - 1)];
+    return name;
+}
+
+// The file takes over the descriptor and closes it. Unbuffered: the text already
+// comes in large pieces.
+bool openDescriptor(QFile &file, int fd, QIODevice::OpenMode mode)
+{
+    if (fd < 0)
+        return false;
+    if (file.open(fd, mode | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(fd);
+    return false;
+}
+
+// An unnamed file in the folder: until it is given a name, a killed save leaves nothing
+// behind. Naming it goes through /proc.
+int openUnnamed(const QByteArray &folder, mode_t mode)
+{
+#ifdef O_TMPFILE
+    static const bool procMounted = ::access("/proc/self/fd", X_OK) == 0;
+    if (procMounted)
+        return ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+#else
+    Q_UNUSED(folder);
+    Q_UNUSED(mode);
+#endif
+    errno = EOPNOTSUPP;
+    return -1;
+}
+
+// Older kernels and some file systems know no unnamed files.
+bool unnamedUnsupported(int error)
+{
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+int openNamed(const QByteArray &stem, mode_t mode, QByteArray &name)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        name = randomName(stem);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
     }
-    if (replacing)
-        file.setPermissions(target.permissions());
+    return -1;
+}
 
-    bool ok = writeAll(file, text, encoding, policy);
+bool giveName(int fd, const QByteArray &stem, QByteArray &name)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        name = randomName(stem);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    name.clear();
+    return false;
+}
+
+// After a rename the folder holds the new name only once it is flushed too.
+void syncFolder(const QByteArray &folder)
+{
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+enum class Replaced { Done, Failed, NotAllowedHere };
+
+bool notAllowed(int error)
+{
+    return error == EACCES || error == EPERM;
+}
+
+// Writes a new file beside the target and renames it over the target in one step.
+// `old` is the file replaced, null when there is none. NotAllowedHere: the folder
+// takes no new file, or (sticky, as /tmp) lets only the owner replace the old one.
+template<typename Write>
+Replaced replaceBeside(const QByteArray &target, const struct stat *old, FileSync sync, Write &&write)
+{
+    const SavePlace place = savePlaceOf(target);
+    // Until the old file's permissions are copied, nobody else may read the new one.
+    const mode_t mode = old ? 0600 : 0666;
+    QByteArray name; // empty while the file is unnamed
+    int fd = openUnnamed(place.folder, mode);
+    if (fd < 0 && unnamedUnsupported(errno))
+        fd = openNamed(place.temporaryStem, mode, name);
+    if (fd < 0)
+        return notAllowed(errno) ? Replaced::NotAllowedHere : Replaced::Failed;
+
+    QFile file;
+    const auto fail = [&name] {
+        if (!name.isEmpty())
+            ::unlink(name.constData());
+        return Replaced::Failed;
+    };
+    if (old) {
+        // Not every file system keeps owners and modes; the text matters more.
+        if (old->st_uid != ::geteuid() || old->st_gid != ::getegid())
+            (void)::fchown(fd, old->st_uid, old->st_gid);
+        (void)::fchmod(fd, old->st_mode & 07777);
+    }
+    if (!openDescriptor(file, fd, QIODevice::WriteOnly) || !write(file)
+        || (sync == FileSync::Durable && ::fsync(fd) != 0))
+        return fail();
+    if (name.isEmpty() && !giveName(fd, place.temporaryStem, name))
+        return Replaced::Failed;
     file.close();
-    // POSIX rename replaces the target in one step.
-    ok = ok && file.error() == QFileDevice::NoError
-        && std::rename(QFile::encodeName(file.fileName()).constData(),
-                       QFile::encodeName(target.filePath()).constData()) == 0;
-    if (!ok)
-        file.remove();
-    return ok;
+    if (file.error() != QFileDevice::NoError)
+        return fail();
+    if (::rename(name.constData(), target.constData()) != 0) {
+        const int error = errno;
+        fail();
+        return notAllowed(error) ? Replaced::NotAllowedHere : Replaced::Failed;
+    }
+    if (sync == FileSync::Durable)
+        syncFolder(place.folder);
+    return Replaced::Done;
+}
+
+// For a file whose folder takes no new file, and a file with several names that must
+// stay one file. Not safe against a kill, but a failed write puts the old bytes back.
+bool rewriteInPlace(const QByteArray &target, const QByteArray &bytes, FileSync sync)
+{
+    QFile file;
+    if (!openDescriptor(file, ::open(target.constData(), O_RDWR | O_CLOEXEC), QIODevice::ReadWrite))
+        return false;
+    const QByteArray old = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    // Overwriting before cutting to length needs no disk space for what the old bytes held.
+    const auto put = [&file, sync](const QByteArray &content) {
+        return file.seek(0) && file.write(content) == content.size() && file.resize(content.size())
+            && (sync == FileSync::Fast || ::fsync(file.handle()) == 0);
+    };
+    if (!put(bytes)) {
+        put(old);
+        return false;
+    }
+    file.close();
+    return file.error() == QFileDevice::NoError;
 }
 
 } // namespace
 
 bool WriteTextFile(const QString &path, const QString &text, TextEncoding encoding, Unencodable policy,
-                   FileSync sync)
+                   FileSync sync, LineBreaks lineBreaks)
 {
-    return sync == FileSync::Fast ? writeFast(path, text, encoding, policy)
-                                  : writeDurable(path, text, encoding, policy);
+    const QByteArray target = saveTarget(path);
+    struct stat old {};
+    const bool replacing = ::stat(target.constData(), &old) == 0;
+    if (replacing ? !S_ISREG(old.st_mode) || ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0
+                  : errno != ENOENT)
+        return false;
+
+    if (!replacing || old.st_nlink == 1) {
+        const Replaced replaced = replaceBeside(target, replacing ? &old : nullptr, sync, [&](QFile &file) {
+            return encodePieces(text, encoding, policy, lineBreaks, [&file](QByteArrayView piece) {
+                return file.write(piece.data(), piece.size()) == piece.size();
+            });
+        });
+        if (replaced != Replaced::NotAllowedHere || !replacing)
+            return replaced == Replaced::Done;
+    }
+    // Encoded whole first: a text that cannot be encoded must not touch the file.
+    const EncodedText bytes = textFileBytes(text, encoding, policy, lineBreaks);
+    return bytes.ok && rewriteInPlace(target, bytes.bytes, sync);
+}
+
+void removeStaleSaveFiles(const QString &documentPath)
+{
+    const SavePlace place = savePlaceOf(saveTarget(documentPath));
+    const QByteArray start = place.temporaryStem.sliced(place.temporaryStem.lastIndexOf('/') + 1);
+    DIR *const dir = ::opendir(place.folder.constData());
+    if (!dir)
+        return;
+    QList<QByteArray> stale;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (name.size() == start.size() + randomLength && name.startsWith(start))
+            stale.append(name.toByteArray());
+    }
+    for (const QByteArray &name : stale)
+        ::unlinkat(::dirfd(dir), name.constData(), 0);
+    ::closedir(dir);
 }

@@ -2,35 +2,70 @@
 
 #include "textencoding.h"
 
+#include <QByteArray>
 #include <QString>
+
+// How a file's lines end. A file read remembers it, and saving writes the lines back
+// the same way, as it does with the encoding.
+enum class LineBreaks {
+    CrLf, // CR LF, lone CRs and mixed breaks, and files with no break at all
+    Lf    // every break is a LF and there is no CR at all
+};
+
+enum class ReadOutcome {
+    Read,       // the text is the file's (an empty file gives empty text)
+    Unreadable, // missing, not a regular file, or an error while reading
+    NotText     // NUL characters: a picture, an archive, a program
+};
 
 struct TextFileContent {
     QString text;
     TextEncoding encoding = TextEncoding::System;
+    LineBreaks lineBreaks = LineBreaks::CrLf;
+    ReadOutcome outcome = ReadOutcome::Read;
 };
 
 // The line rules of a document read: lines end at CR or CR LF (a lone LF stays part of
 // its line), lines are joined with CR LF, and the last line has no break after it.
 QString joinLinesWithCrLf(const QString &raw);
 
-// Reads the whole file; any failure (missing, unreadable, empty, binary) gives empty
-// text in the system encoding. No message is shown.
+// What reading a file with these bytes gives: the text with its lines joined by CR LF.
+// In a file whose breaks are all LF, each LF is a line break. Anything that is not
+// text gives empty text.
+TextFileContent readTextFromBytes(const QByteArray &bytes);
+
+// The bytes a write puts in the file: the text, each CR LF turned into a LF for
+// LineBreaks::Lf, and one final line break.
+EncodedText textFileBytes(const QString &text, TextEncoding encoding,
+                          Unencodable policy = Unencodable::Refuse,
+                          LineBreaks lineBreaks = LineBreaks::CrLf);
+
+// Reads the whole file. Failures give empty text in the system encoding, with the
+// outcome saying why. No message is shown.
 TextFileContent readTextFileContent(const QString &path);
 
+// The text alone; empty on any failure.
 QString ReadTextFile(const QString &path);
 
-// How far a write goes before it counts as done. Both write beside the target and
-// rename over it, so a failed or interrupted write never leaves a half-written file.
+// How far a write goes before it counts as done.
 enum class FileSync {
-    Durable, // flushed to the disk before the rename: survives a power cut
+    Durable, // flushed to the disk before the file is replaced: survives a power cut
     Fast     // no flush: for files rewritten on every keystroke (preview, undo history)
 };
 
-// Replaces the whole file with the text followed by one CR LF. The text goes to a file
-// beside the target that is then renamed over it, so a failure leaves the old file whole.
-// A symbolic link is followed; a replaced file keeps its permissions.
+// Replaces the whole file with textFileBytes(). The bytes go to a new file beside the
+// target that is then renamed over it, so a failure, or the program being killed,
+// leaves the old file whole. Where no file can be made beside it (a folder the user
+// may not write to) and for a file with several hard links, the file is rewritten in
+// place instead, and a failed write puts the old bytes back.
+// A symbolic link is followed and stays a link; the file keeps its permissions.
 // Returns false on any failure, and when the text cannot be encoded under Refuse.
 bool WriteTextFile(const QString &path, const QString &text,
                    TextEncoding encoding = TextEncoding::System,
                    Unencodable policy = Unencodable::Refuse,
-                   FileSync sync = FileSync::Durable);
+                   FileSync sync = FileSync::Durable,
+                   LineBreaks lineBreaks = LineBreaks::CrLf);
+
+// Deletes what saves of this document killed before they finished left beside it.
+// For the start of the program or the opening of a document, when no save of it runs.
+void removeStaleSaveFiles(const QString &documentPath);

@@ -1,5 +1,6 @@
 #include "custombuttons.h"
 
+#include "commandwiring.h"
 #include "insertion.h"
 #include "sourceeditor.h"
 #include "tagpalette.h"
@@ -13,17 +14,12 @@ void ConnectCustomButtons(const TagPalette &palette, SourceEditor &editor)
     for (qsizetype i = 0; i < palette.Command25.size(); ++i) {
         QLineEdit *opening = palette.Text1[i];
         QLineEdit *closing = palette.Text3[i];
-        QObject::connect(palette.Command25[i], &QPushButton::clicked, target, [target, opening, closing] {
+        connectCommand(palette.Command25[i], editor, FocusAfter::Editor, [target, opening, closing] {
             // Unlike the paired-tag buttons the caret stays after the closing text.
             WrapSelection(*target, opening->text(), closing->text());
-            target->setFocus();
         });
-        palette.Command25[i]->setEnabled(true);
     }
     QLineEdit *single = palette.Text4;
-    QObject::connect(palette.Command26, &QPushButton::clicked, target, [target, single] {
-        InsertFragment(*target, single->text());
-        target->setFocus();
-    });
-    palette.Command26->setEnabled(true);
+    connectCommand(palette.Command26, editor, FocusAfter::Editor,
+                   [target, single] { InsertFragment(*target, single->text()); });
 }

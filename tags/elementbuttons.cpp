@@ -1,5 +1,6 @@
 #include "elementbuttons.h"
 
+#include "commandwiring.h"
 #include "elementfragments.h"
 #include "insertion.h"
 #include "interaction.h"
@@ -51,20 +52,19 @@ std::optional<QString> selectedItemText(const QListWidget *list)
 
 } // namespace
 
-void ConnectElementButtons(const TagPalette &palette, SourceEditor &editor, const Interaction &interaction,
-                           QWidget *promptParent)
+void ConnectElementButtons(const TagPalette &palette, const CommandContext &context)
 {
-    SourceEditor *target = &editor;
+    SourceEditor *target = context.editor;
+    const Interaction interaction = context.interaction;
+    QWidget *promptParent = context.window;
 
     // A button whose command yields the fragment to insert, or nothing; the editor gets
     // the focus either way.
     const auto live = [target](QPushButton *button, std::function<std::optional<QString>()> fragment) {
-        QObject::connect(button, &QPushButton::clicked, target, [target, fragment] {
+        connectCommand(button, *target, FocusAfter::Editor, [target, fragment] {
             if (const std::optional<QString> text = fragment())
                 InsertFragment(*target, *text);
-            target->setFocus();
         });
-        button->setEnabled(true);
     };
     const auto prompted = [&live, target, interaction, promptParent](QPushButton *button,
                                                                      const QList<PromptRequest> &prompts,

@@ -1,33 +1,13 @@
 #include "tagfrm.h"
 
-#include "insertion.h"
-
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-QString styleBlock(const std::array<TagRuleRow, 3> &rows)
-{
-    QString block = QStringLiteral("<style type=\"text/css\">\r\n");
-    for (const TagRuleRow &row : rows) {
-        if (row.ticked)
-            block += row.selector + u'{' + row.declarations + QStringLiteral("}\r\n");
-    }
-    return block + QStringLiteral("</style>");
-}
-
-QString declarationsOfStyleValue(const QString &styleValue)
-{
-    if (styleValue.size() >= 2 && styleValue.startsWith(u'"') && styleValue.endsWith(u'"'))
-        return styleValue.sliced(1, styleValue.size() - 2);
-    return styleValue;
-}
-
-TagFrm::TagFrm(SourceEditor &editor, std::function<QString(QWidget *over)> browseStyle, QWidget *parent)
+TagFrm::TagFrm(std::function<QString(QWidget *over)> browseStyle, QWidget *parent)
     : QDialog(parent)
-    , m_editor(editor)
     , m_browseStyle(std::move(browseStyle))
 {
     setObjectName(QStringLiteral("TagFrm"));
@@ -64,23 +44,22 @@ TagFrm::TagFrm(SourceEditor &editor, std::function<QString(QWidget *over)> brows
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setAutoDefault(false);
     grid->addWidget(Command2, 4, 3);
-    connect(Command2, &QPushButton::clicked, this, [this] {
-        InsertFragment(m_editor, styleBlock(rows()));
-        accept();
-    });
+    connect(Command2, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-std::array<TagRuleRow, 3> TagFrm::rows() const
+TagState TagFrm::state() const
 {
-    std::array<TagRuleRow, 3> result;
+    TagState result;
     for (int i = 0; i < 3; ++i)
-        result[size_t(i)] = {Check1[i]->isChecked(), Text1[i]->text(), Text2[i]->text()};
+        result.rows[size_t(i)] = {Check1[i]->isChecked(), Text1[i]->text(), Text2[i]->text()};
     return result;
 }
 
-void openTagDefinition(const Interaction &interaction, QWidget *parent, SourceEditor &editor,
-                       std::function<QString(QWidget *over)> browseStyle)
+std::optional<QString> openTagDefinition(const Interaction &interaction, QWidget *parent,
+                                         std::function<QString(QWidget *over)> browseStyle)
 {
-    TagFrm dialog(editor, std::move(browseStyle), parent);
-    interaction.runModal(dialog);
+    TagFrm dialog(std::move(browseStyle), parent);
+    if (interaction.runModal(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return styleBlock(dialog.state());
 }

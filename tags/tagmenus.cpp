@@ -1,5 +1,6 @@
 #include "tagmenus.h"
 
+#include "commandwiring.h"
 #include "insertion.h"
 #include "palettecaptions.h"
 #include "sourceeditor.h"
@@ -27,10 +28,7 @@ TagMenus FillTagMenus(QMenu *tSyu, QMenu *tTan, const TagTables &tables, SourceE
         const auto &row = tables.PairedTagTable[size_t(k - 1)];
         QAction *action = entry(tSyu, QStringLiteral("TagSyu(%1)").arg(k), row[0]);
         // The caret stays after the closing text, unlike the palette's paired buttons.
-        QObject::connect(action, &QAction::triggered, &editor, [&editor, &row] {
-            WrapSelection(editor, row[0], row[1]);
-            editor.setFocus();
-        });
+        connectCommand(action, editor, FocusAfter::Editor, [&editor, &row] { WrapSelection(editor, row[0], row[1]); });
         menus.TagSyu << action;
     }
     menus.TagTan << tTan->addSeparator();
@@ -38,10 +36,7 @@ TagMenus FillTagMenus(QMenu *tSyu, QMenu *tTan, const TagTables &tables, SourceE
     for (int k = 1; k <= 24; ++k) {
         const QString &text = tables.SingleInsertTable[size_t(k - 1)];
         QAction *action = entry(tTan, QStringLiteral("TagTan(%1)").arg(k), text);
-        QObject::connect(action, &QAction::triggered, &editor, [&editor, &text] {
-            InsertFragment(editor, text);
-            editor.setFocus();
-        });
+        connectCommand(action, editor, FocusAfter::Editor, [&editor, &text] { InsertFragment(editor, text); });
         menus.TagTan << action;
     }
     tSyu->menuAction()->setEnabled(true);

@@ -191,6 +191,8 @@ HistoryFolderClaim claimHistoryFolder(const QString &programFolder)
         UndoHistory leftover;
         leftover.historyFolder = shared;
         deleteHistoryFiles(leftover);
+        for (int position = 0; position < 4; ++position)
+            removeStaleSaveFiles(historyFilePath(leftover, position));
         return claim;
     }
     claim.ownFolder =

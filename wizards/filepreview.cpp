@@ -52,16 +52,16 @@ DecodedText decodeLeading(const QByteArray &bytes, bool cut)
     if (!cut)
         return decodeDocumentBytes(bytes);
     // The limit may split a character: the shortest cut that reads as the system's
-    // encoding wins, then any reading at all.
-    for (int drop = 0; drop < 4 && drop < bytes.size(); ++drop) {
-        DecodedText decoded = decodeDocumentBytes(bytes.chopped(drop));
-        if (decoded.ok && decoded.encoding == TextEncoding::System)
-            return decoded;
-    }
-    for (int drop = 0; drop < 4 && drop < bytes.size(); ++drop) {
-        DecodedText decoded = decodeDocumentBytes(bytes.chopped(drop));
-        if (decoded.ok)
-            return decoded;
+    // encoding wins, then one in any other encoding; Windows-1252 reads every cut, so it
+    // is only the last resort.
+    for (const auto acceptable : {+[](TextEncoding e) { return e == TextEncoding::System; },
+                                  +[](TextEncoding e) { return e != TextEncoding::Windows1252; },
+                                  +[](TextEncoding) { return true; }}) {
+        for (int drop = 0; drop < 4 && drop < bytes.size(); ++drop) {
+            DecodedText decoded = decodeDocumentBytes(bytes.chopped(drop));
+            if (decoded.ok && acceptable(decoded.encoding))
+                return decoded;
+        }
     }
     return {};
 }
@@ -85,9 +85,7 @@ QString textPreviewOf(const QString &path)
 {
     bool cut = false;
     const QByteArray bytes = leadingBytes(path, previewLineCount, &cut);
-    // A NUL byte is no text: a picture, an archive, a disk image.
-    if (bytes.contains('\0'))
-        return {};
+    // Not text (a picture, an archive, a disk image) reads as nothing.
     const DecodedText decoded = decodeLeading(bytes, cut);
     if (!decoded.ok)
         return {};

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 
@@ -37,6 +38,8 @@ struct Session {
     ScriptedInteraction script;
     std::unique_ptr<Form1> form;
     QStringList progress;
+    // Runs at each start-up message, while the sequence is still under way.
+    std::function<void(Form1 &, const QString &)> onProgress;
 
     Session()
     {
@@ -52,7 +55,11 @@ struct Session {
     {
         store = std::make_unique<SettingsStore>(settingsFile);
         form = std::make_unique<Form1>(script.interaction(), *store, programFolder);
-        QObject::connect(form.get(), &Form1::startupProgress, [this](const QString &m) { progress << m; });
+        QObject::connect(form.get(), &Form1::startupProgress, [this](const QString &m) {
+            progress << m;
+            if (onProgress)
+                onProgress(*form, m);
+        });
         form->load(commandLine);
         return *form;
     }

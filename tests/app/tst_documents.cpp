@@ -145,7 +145,7 @@ private Q_SLOTS:
         Form1 &f = s.start(document);
         QTest::keyClicks(f.Text2, QStringLiteral("x"));
         s.script.answerMessage(MessageAnswer::No);
-        f.menu.FileNew->trigger();
+        f.menu.file.FileNew->trigger();
         QCOMPARE(s.script.asked().constLast().text, overwriteQuestion);
         QCOMPARE(f.Text2->text(), QStringLiteral("<html>"));
         QCOMPARE(f.windowTitle(), QStringLiteral("無題-Velquin"));
@@ -153,7 +153,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(document + QStringLiteral("$.tmp")));
         QCOMPARE(fileBytes(document), QByteArray("a\r\n"));
         QVERIFY(f.RecentFiles.isEmpty());
-        f.menu.FileNew->trigger(); // unchanged: nothing asked
+        f.menu.file.FileNew->trigger(); // unchanged: nothing asked
         QCOMPARE(s.script.asked().size(), 1);
         QVERIFY(s.close());
         m_unexpected = s.script.unexpected();
@@ -171,7 +171,7 @@ private Q_SLOTS:
 
         s.script.answerFile(second);
         s.script.answerMessage(MessageAnswer::Cancel);
-        f.menu.FileOpen->trigger();
+        f.menu.file.FileOpen->trigger();
         QCOMPARE(s.script.asked()[0].kind, QStringLiteral("file"));
         QCOMPARE(s.script.asked()[1].kind, QStringLiteral("message"));
         QCOMPARE(f.Text2->text(), QStringLiteral("xone"));
@@ -179,9 +179,9 @@ private Q_SLOTS:
 
         s.script.answerFile(second);
         s.script.answerMessage(MessageAnswer::No);
-        f.menu.FileOpen->trigger();
-        // Line feeds alone stay as they are; no carriage return is added.
-        QCOMPARE(f.Text2->text(), QStringLiteral("two\ntwo\n"));
+        f.menu.file.FileOpen->trigger();
+        // A file whose breaks are all line feeds reads as lines, like any other.
+        QCOMPARE(f.Text2->text(), QStringLiteral("two\r\ntwo"));
         QCOMPARE(f.windowTitle(), QStringLiteral("second.htm-Velquin"));
         QCOMPARE(f.PreviewFile, second + QStringLiteral("$.tmp"));
         QCOMPARE(f.WebBrowser1->lastAddress(), f.PreviewFile);
@@ -199,10 +199,10 @@ private Q_SLOTS:
         writeBytes(document, "no final break");
         Form1 &f = s.start(document);
         QCOMPARE(f.Text2->text(), QStringLiteral("no final break"));
-        f.menu.fileSa->trigger();
+        f.menu.file.fileSa->trigger();
         QCOMPARE(fileBytes(document), QByteArray("no final break\r\n"));
         s.script.answerFile(document);
-        f.menu.FileOpen->trigger();
+        f.menu.file.FileOpen->trigger();
         QCOMPARE(s.script.askedOf(QStringLiteral("message")).size(), 0);
         QVERIFY(s.close());
         m_unexpected = s.script.unexpected();
@@ -217,17 +217,17 @@ private Q_SLOTS:
             paths << s.path(QStringLiteral("f%1.htm").arg(i));
             writeBytes(paths.constLast(), QByteArray::number(i));
             s.script.answerFile(paths.constLast());
-            f.menu.FileOpen->trigger();
+            f.menu.file.FileOpen->trigger();
         }
         const QStringList newestFive{paths[5], paths[4], paths[3], paths[2], paths[1]};
         QCOMPARE(f.RecentFiles, newestFive);
         QCOMPARE(recentCaptions(f), newestFive);
         QCOMPARE(f.RecentCount, qint16(5));
         // Under the separator, before the separator of the next group.
-        const QList<QAction *> items = f.menu.mmFile->actions();
-        const qsizetype separator = items.indexOf(f.menu.fileSaikin0);
+        const QList<QAction *> items = f.menu.file.mmFile->actions();
+        const qsizetype separator = items.indexOf(f.menu.file.fileSaikin0);
         QCOMPARE(items.mid(separator + 1, 5), f.fileSaikin);
-        QCOMPARE(items.at(separator + 6), f.menu.recentEnd);
+        QCOMPARE(items.at(separator + 6), f.menu.file.recentEnd);
 
         // The third entry moves to the top, titled with its full path.
         f.fileSaikin[2]->trigger();
@@ -273,8 +273,8 @@ private Q_SLOTS:
         }
         Form1 &f = s.start();
         QVERIFY(f.fileSaikin.isEmpty());
-        const QList<QAction *> items = f.menu.mmFile->actions();
-        QCOMPARE(items.at(items.indexOf(f.menu.fileSaikin0) + 1), f.menu.recentEnd);
+        const QList<QAction *> items = f.menu.file.mmFile->actions();
+        QCOMPARE(items.at(items.indexOf(f.menu.file.fileSaikin0) + 1), f.menu.file.recentEnd);
         QVERIFY(s.close());
         m_unexpected = s.script.unexpected();
     }
@@ -288,13 +288,13 @@ private Q_SLOTS:
         f.Text2->setText(QStringLiteral("<ul></ul>"));
         f.Text2->setSelStart(4);
         s.script.answerFile(part, 0);
-        f.menu.FilePaste->trigger();
+        f.menu.edit.FilePaste->trigger();
         QCOMPARE(f.Text2->text(), QStringLiteral("<ul><li>one\r\n<li>two</ul>"));
         QCOMPARE(f.Text2->selStart(), 4 + 16);
         QCOMPARE(s.script.asked().constLast().text,
                  QStringLiteral("テキストファイル|*.txt|HTMLファイル|*.htm;*.html|すべてのファイル|*.*"));
         s.script.answerFile(std::nullopt); // cancelled: nothing changes
-        f.menu.FilePaste->trigger();
+        f.menu.edit.FilePaste->trigger();
         QCOMPARE(f.Text2->text(), QStringLiteral("<ul><li>one\r\n<li>two</ul>"));
         s.script.answerMessage(MessageAnswer::No);
         QVERIFY(s.close());
@@ -308,7 +308,7 @@ private Q_SLOTS:
         writeBytes(rtf, "{\\rtf1\\ansi{\\colortbl;\\red255\\green0\\blue0;}plain \\b bold\\b0  \\cf1 red\\par\r\nnext}\r\n");
         Form1 &f = s.start();
         s.script.answerFile(rtf);
-        f.menu.FilePasteRTF->trigger();
+        f.menu.edit.FilePasteRTF->trigger();
         QCOMPARE(f.Text2->text(), QStringLiteral("plain bold red\r\nnext"));
         QCOMPARE(s.script.asked().constLast().text,
                  QStringLiteral("RTFファイル|*.rtf|テキストファイル|*.txt|HTMLファイル|*.htm;*.html|すべてのファイル|*.*"));
@@ -333,12 +333,12 @@ private Q_SLOTS:
         QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         Form1 &f = s.start();
         f.setExecutablePath(program);
-        f.menu.FileShell->trigger();
+        f.menu.file.FileShell->trigger();
         QTRY_COMPARE(fileBytes(record), QByteArray("0 1\n"));
 
         f.setExecutablePath(s.path(QStringLiteral("missing")));
         s.script.answerMessage(MessageAnswer::Ok);
-        f.menu.FileShell->trigger();
+        f.menu.file.FileShell->trigger();
         QCOMPARE(s.script.asked().constLast().text,
                  QStringLiteral("Velquin をもう一つ起動できませんでした。\n") + s.path(QStringLiteral("missing")));
         QVERIFY(s.close());
@@ -354,7 +354,7 @@ private Q_SLOTS:
         f.Text2->setSelLength(14);
         const QString pdf = s.path(QStringLiteral("selection.pdf"));
         s.script.answerPrint(true, toPdf(pdf));
-        f.menu.PrintText->trigger();
+        f.menu.file.PrintText->trigger();
         QVERIFY(s.script.asked().constLast().selectionOffered);
         const QString printed = pdfText(pdf);
         QVERIFY2(printed.contains(QStringLiteral("selected words")), qPrintable(printed));
@@ -365,14 +365,14 @@ private Q_SLOTS:
         f.Text2->setSelStart(0);
         const QString whole = s.path(QStringLiteral("whole.pdf"));
         s.script.answerPrint(true, toPdf(whole));
-        f.menu.PrintText->trigger();
+        f.menu.file.PrintText->trigger();
         QVERIFY(!s.script.asked().constLast().selectionOffered);
         QVERIFY(pdfText(whole).contains(QStringLiteral("omega")));
 
         // A cancelled dialog prints nothing.
         const QString cancelled = s.path(QStringLiteral("cancelled.pdf"));
         s.script.answerPrint(false, toPdf(cancelled));
-        f.menu.PrintText->trigger();
+        f.menu.file.PrintText->trigger();
         QVERIFY(!QFile::exists(cancelled));
         s.script.answerMessage(MessageAnswer::No);
         QVERIFY(s.close());
@@ -390,7 +390,7 @@ private Q_SLOTS:
         const QString pdf = s.path(QStringLiteral("preview.pdf"));
         QSignalSpy printed(f.WebBrowser1, &QWebEngineView::printFinished);
         s.script.answerPrint(true, toPdf(pdf));
-        f.menu.PrintBrowse->trigger();
+        f.menu.file.PrintBrowse->trigger();
         QVERIFY(printed.wait(20000));
         // The engine prints the page as pictures, so there is no text to read back.
         const QByteArray bytes = fileBytes(pdf);

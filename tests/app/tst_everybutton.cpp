@@ -78,7 +78,7 @@ const QStringList laterButtons = {
 
 class EveryButtonTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void everyPaletteButton();
 };
 

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -77,7 +79,9 @@ private Q_SLOTS:
         QTest::newRow("html file") << QByteArray("<b>x</b>\r\n") << true << QStringLiteral("<b>x</b>");
         QTest::newRow("missing file") << QByteArray() << false << QString();
         QTest::newRow("empty file") << QByteArray() << true << QString();
-        QTest::newRow("binary file") << QByteArray("\x89PNG\r\n\x1a\n\x00\x00\xff\xfe\xfd", 13) << true << QString();
+        // Not empty: any bytes without NUL are text in some encoding (a file with NUL is
+        // refused, see notTextIsRefused).
+        QTest::newRow("Latin-1 file") << QByteArray("<p>caf\xe9</p>\r\n") << true << QStringLiteral("<p>café</p>");
     }
     void commandLineStartUp()
     {
@@ -218,7 +222,7 @@ private Q_SLOTS:
         const QString oldPreview = f.PreviewFile;
         const QString chosen = s.path(QStringLiteral("page"));
         s.script.answerFile(chosen, 2);
-        f.menu.FileName->trigger();
+        f.menu.file.FileName->trigger();
         QCOMPARE(fileBytes(chosen), QByteArray("<p>\r\n"));
         QCOMPARE(f.windowTitle(), QStringLiteral("page-Velquin"));
         QCOMPARE(f.Program.DocumentPath, chosen);
@@ -231,7 +235,7 @@ private Q_SLOTS:
 
         // Named now: Save writes directly, and the next dialog starts where this one ended.
         QTest::keyClicks(f.Text2, QStringLiteral("x"));
-        f.menu.fileSa->trigger();
+        f.menu.file.fileSa->trigger();
         QCOMPARE(fileBytes(chosen), QByteArray("<p>x\r\n"));
         QVERIFY(s.close());
         QCOMPARE(s.script.askedOf(QStringLiteral("file")).size(), 1);
@@ -251,12 +255,12 @@ private Q_SLOTS:
         QCOMPARE(f.WebBrowser1->lastAddress(), QStringLiteral("about:<b>x</b>"));
         QCOMPARE(fileBytes(f.PreviewFile), QByteArray("\r\n")); // no file on the address route
         f.Text2->setText(QString());
-        f.menu.mmKaku->trigger();
+        f.menu.edit.mmKaku->trigger();
         QCOMPARE(f.WebBrowser1->lastAddress(), QStringLiteral("about:blank"));
 
         f.Check2->click();
         f.Text2->setText(QStringLiteral("<i>y</i>"));
-        f.menu.mmKaku->trigger();
+        f.menu.edit.mmKaku->trigger();
         QCOMPARE(f.WebBrowser1->lastAddress(), f.PreviewFile);
         QCOMPARE(fileBytes(f.PreviewFile), QByteArray("<i>y</i>\r\n"));
         s.script.answerMessage(MessageAnswer::No);
@@ -306,24 +310,123 @@ private Q_SLOTS:
         m_unexpected = s.script.unexpected();
     }
 
-    void japaneseEncodingsRoundTrip_data()
+    // A document opens in its own encoding and line breaks, and Save writes back the
+    // bytes it was read from.
+    void documentsRoundTrip_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("Shift_JIS") << QByteArray("<p>\x82\xa0\x82\xa2\x93\xfa\x96\x7b</p>\r\n");
-        QTest::newRow("EUC-JP") << QByteArray("<p>\xa4\xa2\xa4\xa4\xc6\xfc\xcb\xdc</p>\r\n");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("previewAlike"); // the preview file, always CR LF, holds the same bytes
+        const QString japanese = QStringLiteral("<p>あい日本</p>");
+        QTest::newRow("Shift_JIS") << QByteArray("<p>\x82\xa0\x82\xa2\x93\xfa\x96\x7b</p>\r\n") << japanese << true;
+        QTest::newRow("EUC-JP") << QByteArray("<p>\xa4\xa2\xa4\xa4\xc6\xfc\xcb\xdc</p>\r\n") << japanese << true;
+        QTest::newRow("UTF-8 with BOM") << (QByteArray("\xef\xbb\xbf") + japanese.toUtf8() + "\r\n") << japanese << true;
+        QTest::newRow("UTF-16LE") << (QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char *>(u"<p>é\r\n"), 12))
+                                  << QStringLiteral("<p>é") << true;
+        QTest::newRow("UTF-16BE") << QByteArray("\xfe\xff\0<\0p\0>\0\xe9\0\r\0\n", 14) << QStringLiteral("<p>é")
+                                  << true;
+        QTest::newRow("Windows-1252") << QByteArray("<p>caf\xe9 \x80 \x81</p>\r\n")
+                                      << QStringLiteral("<p>café € \u0081</p>") << true;
+        QTest::newRow("LF line breaks") << QByteArray("<p>a</p>\n<p>b</p>\n")
+                                        << QStringLiteral("<p>a</p>\r\n<p>b</p>") << false;
     }
-    void japaneseEncodingsRoundTrip()
+
+    void documentsRoundTrip()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(bool, previewAlike);
         Session s;
         const QString document = s.path(QStringLiteral("j.htm"));
         writeBytes(document, bytes);
         Form1 &f = s.start(document);
-        QCOMPARE(f.Text2->text(), QStringLiteral("<p>あい日本</p>"));
-        QCOMPARE(fileBytes(f.PreviewFile), bytes);
-        f.menu.fileSa->trigger();
+        QTEST(f.Text2->text(), "text");
+        if (previewAlike)
+            QCOMPARE(fileBytes(f.PreviewFile), bytes);
+        f.menu.file.fileSa->trigger();
         QCOMPARE(fileBytes(document), bytes);
         QVERIFY(s.close()); // nothing asked: the file holds the text
+        m_unexpected = s.script.unexpected();
+    }
+
+    // A file that is not text is refused by name, and the document open stays as it is.
+    void notTextIsRefused_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("open") << QStringLiteral("open");
+        QTest::newRow("recent file") << QStringLiteral("recent");
+        QTest::newRow("command line") << QStringLiteral("command line");
+        QTest::newRow("paste from file") << QStringLiteral("paste");
+    }
+
+    void notTextIsRefused()
+    {
+        QFETCH(QString, route);
+        Session s;
+        const QString picture = s.path(QStringLiteral("picture.htm"));
+        writeBytes(picture, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+        const QString document = s.path(QStringLiteral("page.htm"));
+        writeBytes(document, "<p>page</p>\r\n");
+        if (route == u"command line") {
+            s.script.answerMessage(MessageAnswer::Ok);
+            Form1 &f = s.start(picture);
+            QCOMPARE(f.windowTitle(), QStringLiteral("無題-Velquin"));
+            QCOMPARE(f.Program.DocumentPath, s.program(QStringLiteral("tmp.htm")));
+        } else {
+            Form1 &f = s.start(document);
+            QTest::keyClicks(f.Text2, QStringLiteral("x"));
+            s.script.answerMessage(MessageAnswer::Ok);
+            if (route == u"open") {
+                s.script.answerFile(picture);
+                f.menu.file.FileOpen->trigger();
+            } else if (route == u"recent") {
+                f.RecentFiles = {picture};
+                f.fileSaikin.clear();
+                f.openRecentFile(1);
+            } else {
+                s.script.answerFile(picture);
+                f.menu.edit.FilePaste->trigger();
+            }
+            QCOMPARE(f.Text2->text(), QStringLiteral("x<p>page</p>"));
+            QCOMPARE(f.Program.DocumentPath, document);
+            QVERIFY(QFile::exists(f.PreviewFile));
+            s.script.answerMessage(MessageAnswer::No); // the question at exit
+        }
+        const auto messages = s.script.askedOf(QStringLiteral("message"));
+        QVERIFY(!messages.isEmpty());
+        QVERIFY2(messages[0].text.contains(picture), qPrintable(messages[0].text));
+        QCOMPARE(messages[0].buttons, MessageButtons::Ok);
+        QVERIFY(s.close());
+        QCOMPARE(fileBytes(picture), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+        m_unexpected = s.script.unexpected();
+    }
+
+    // Keys arriving while the real-time preview refreshes all reach the saved file, the
+    // preview file and the undo history.
+    void burstOfKeysWithRealTimePreview()
+    {
+        Session s;
+        const QString document = s.path(QStringLiteral("big.htm"));
+        QByteArray page;
+        for (int n = 0; page.size() < 1024 * 1024; ++n)
+            page += "<p>line " + QByteArray::number(n) + "</p>\r\n";
+        writeBytes(document, page);
+        Form1 &f = s.start(document);
+        QTest::mouseClick(f.Check1, Qt::LeftButton);
+        QVERIFY(f.RealTimePreview);
+        f.Text2->setFocus();
+        f.Text2->setSelStart(int(f.Text2->text().size()));
+        const QString burst = QStringLiteral("<p>typed quickly, one key after another, without waiting</p>").repeated(2);
+        for (QChar c : burst)
+            QCoreApplication::postEvent(f.Text2, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(c)));
+        const QString expected = QString::fromUtf8(page.chopped(2)) + burst;
+        QTRY_COMPARE_WITH_TIMEOUT(f.Text2->text().size(), expected.size(), 30000);
+        QCoreApplication::processEvents();
+        QVERIFY(f.Text2->text() == expected);
+        f.menu.file.fileSa->trigger();
+        QVERIFY(fileBytes(document) == expected.toUtf8() + "\r\n");
+        QVERIFY(fileBytes(f.PreviewFile) == expected.toUtf8() + "\r\n");
+        QVERIFY(fileBytes(s.program(QStringLiteral("modo0.tmp"))) == expected.toUtf8() + "\r\n");
+        QVERIFY(s.close());
         m_unexpected = s.script.unexpected();
     }
 
@@ -337,10 +440,10 @@ private Q_SLOTS:
         f.Text2->setSelStart(1);
         f.Text2->setSelText(QStringLiteral("😀"));
         s.script.answerMessage(MessageAnswer::No);
-        f.menu.fileSa->trigger();
+        f.menu.file.fileSa->trigger();
         QCOMPARE(fileBytes(document), original);
         s.script.answerMessage(MessageAnswer::Yes);
-        f.menu.fileSa->trigger();
+        f.menu.file.fileSa->trigger();
         QCOMPARE(fileBytes(document), QStringLiteral("あ😀\r\n").toUtf8());
         const auto messages = s.script.askedOf(QStringLiteral("message"));
         QCOMPARE(messages.size(), 2);
@@ -350,26 +453,56 @@ private Q_SLOTS:
         m_unexpected = s.script.unexpected();
     }
 
+    // The stored settings come back from a run unchanged: also a custom text longer than
+    // a line edit holds by default, and also when the window is closed while start-up is
+    // still under way (the program then ends once it is over).
+    void settingsSurviveARun_data()
+    {
+        QTest::addColumn<QString>("closedAt"); // the start-up message the close comes at; "" after start-up
+        QTest::newRow("closed after start-up") << QString();
+        QTest::newRow("closed while reading recent files") << QStringLiteral("最近使ったﾌｧｲﾙの読み取り中");
+        QTest::newRow("closed while defining tags") << QStringLiteral("ﾀｸﾞの定義中");
+    }
+
     void settingsSurviveARun()
     {
+        QFETCH(QString, closedAt);
         Session s;
+        StoredSettings stored;
+        stored.recentFiles = {QStringLiteral("/w/a&b.htm"), QStringLiteral("/w/b.htm")};
+        stored.customTags.pair1Open = QStringLiteral("<div class=\"x\">");
+        stored.customTags.pair0Close = QStringLiteral("</p>").repeated(10000);
+        stored.undoMode = 2;
         {
             SettingsStore store(s.settingsFile);
-            StoredSettings stored;
-            stored.recentFiles = {QStringLiteral("/w/a&b.htm"), QStringLiteral("/w/b.htm")};
-            stored.customTags.pair1Open = QStringLiteral("<div class=\"x\">");
-            stored.undoMode = 2;
             writeStoredSettings(store, stored);
         }
+        bool ended = false;
+        if (!closedAt.isEmpty()) {
+            s.onProgress = [&](Form1 &form, const QString &message) {
+                if (message == closedAt) {
+                    QObject::connect(&form, &Form1::programEnded, [&] { ended = true; });
+                    QVERIFY(!form.close()); // not yet: start-up goes on first
+                }
+            };
+        }
         Form1 &f = s.start();
-        QCOMPARE(f.RecentCount, qint16(2));
-        QCOMPARE(f.RecentFiles, (QStringList{QStringLiteral("/w/a&b.htm"), QStringLiteral("/w/b.htm")}));
-        QCOMPARE(f.CustomTags.pair1Open, QStringLiteral("<div class=\"x\">"));
-        QCOMPARE(f.Program.UndoMode, qint16(2));
-        QVERIFY(s.close());
+        if (closedAt.isEmpty()) {
+            QCOMPARE(f.RecentCount, qint16(2));
+            QCOMPARE(f.RecentFiles, stored.recentFiles);
+            QCOMPARE(f.CustomTags.pair1Open, stored.customTags.pair1Open);
+            QCOMPARE(f.Palette.Text3[0]->text(), stored.customTags.pair0Close);
+            QCOMPARE(f.Program.UndoMode, qint16(2));
+            QVERIFY(s.close());
+        } else {
+            QVERIFY(ended);
+            QVERIFY(!f.isVisible());
+            s.store.reset();
+        }
         SettingsStore again(s.settingsFile);
-        QCOMPARE(readRecentFiles(again), f.RecentFiles);
-        QCOMPARE(readCustomTagTexts(again).pair1Open, QStringLiteral("<div class=\"x\">"));
+        QCOMPARE(readRecentFiles(again), stored.recentFiles);
+        QCOMPARE(readCustomTagTexts(again).pair1Open, stored.customTags.pair1Open);
+        QCOMPARE(readCustomTagTexts(again).pair0Close, stored.customTags.pair0Close);
         QCOMPARE(readUndoMode(again), qint16(2));
         m_unexpected = s.script.unexpected();
     }
@@ -386,7 +519,18 @@ private Q_SLOTS:
         QVERIFY(f.Text2->width() > f.WebBrowser1->width());
         QCOMPARE(f.Command7->x(), f.WebBrowser1->x());
         f.activateWindow();
-        f.HScroll1->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+
+        // A click on the divider where it shows, between the panes, and Tab onto it,
+        // both end with the focus in the editor.
+        f.Check2->setFocus();
+        const QPoint gap((f.Text2->geometry().right() + f.WebBrowser1->x()) / 2, f.Text2->y() + 20);
+        QCOMPARE(f.centralWidget()->childAt(gap), f.HScroll1);
+        QTest::mouseClick(f.HScroll1, Qt::LeftButton, {}, f.HScroll1->mapFrom(f.centralWidget(), gap));
+        QTRY_VERIFY(f.Text2->hasFocus());
+        f.Check2->setFocus();
+        QVERIFY(f.Check2->nextInFocusChain() == f.HScroll1);
+        QTest::keyClick(f.Check2, Qt::Key_Tab);
         QTRY_VERIFY(f.Text2->hasFocus());
         QVERIFY(s.close());
         m_unexpected = s.script.unexpected();

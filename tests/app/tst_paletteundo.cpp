@@ -33,15 +33,15 @@ void click(Form1 &f, const QString &name)
 // Opens the Edit menu the way the menu bar does, so its items are brought up to date.
 void openEditMenu(Form1 &f)
 {
-    Q_EMIT f.menu.mmHensyu->aboutToShow();
+    Q_EMIT f.menu.edit.mmHensyu->aboutToShow();
 }
 
 // Redo as chosen from the opened Edit menu.
 void chooseRedo(Form1 &f)
 {
     openEditMenu(f);
-    QVERIFY(f.menu.ModoYarinao->isEnabled());
-    f.menu.ModoYarinao->trigger();
+    QVERIFY(f.menu.edit.ModoYarinao->isEnabled());
+    f.menu.edit.ModoYarinao->trigger();
 }
 
 // Ctrl+Z as typed: it reaches the menu item's shortcut only in the active window.
@@ -57,7 +57,7 @@ void pressUndoKey(Form1 &f)
 
 class PaletteUndoTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void paletteButtonsInsertTheirTables();
     void barsSitBetweenTabsAndEditor();
     void customBoxesKeepTheirTextsBetweenRuns();
@@ -67,6 +67,7 @@ private slots:
     void menuItemsFollowTheMode();
     void staleUndoItemRestoresNothingAsEmpty();
     void undoRefreshesRealTimePreview();
+    void twoCopiesKeepTheirOwnHistory();
 };
 
 void PaletteUndoTest::paletteButtonsInsertTheirTables()
@@ -95,7 +96,7 @@ void PaletteUndoTest::paletteButtonsInsertTheirTables()
         f.Text2->setText(text);
         f.Text2->setSelStart(start);
         f.Text2->setSelLength(end - start);
-        f.menu.mmHensyu->setFocus(); // the click must bring the focus back to the editor
+        f.menu.edit.mmHensyu->setFocus(); // the click must bring the focus back to the editor
         click(f, c.button);
         QCOMPARE(f.Text2->text(), c.after);
         QCOMPARE(f.Text2->selStart(), c.caret);
@@ -168,20 +169,20 @@ void PaletteUndoTest::undoAndRedoFollowTheHistory()
     const QStringList back = {QStringLiteral("a<b>x</b>"), QStringLiteral("a<b></b>"), QStringLiteral("a")};
     for (const QString &expected : back) {
         openEditMenu(f);
-        QVERIFY(f.menu.Modosu->isEnabled());
+        QVERIFY(f.menu.edit.Modosu->isEnabled());
         pressUndoKey(f);
         QCOMPARE(f.Text2->text(), expected);
         QCOMPARE(f.Text2->selStart(), 0);
     }
     openEditMenu(f);
-    QVERIFY(!f.menu.Modosu->isEnabled());
-    QVERIFY(f.menu.ModoYarinao->isEnabled());
+    QVERIFY(!f.menu.edit.Modosu->isEnabled());
+    QVERIFY(f.menu.edit.ModoYarinao->isEnabled());
 
     // Redo brings back the text before the last Undo.
     chooseRedo(f);
     QCOMPARE(f.Text2->text(), QStringLiteral("a<b></b>"));
     openEditMenu(f);
-    QVERIFY(!f.menu.ModoYarinao->isEnabled());
+    QVERIFY(!f.menu.edit.ModoYarinao->isEnabled());
     s.script.answerMessage(MessageAnswer::No);
     QVERIFY(s.close());
     QVERIFY(!QFile::exists(s.program(QStringLiteral("modo0.tmp"))));
@@ -202,13 +203,13 @@ void PaletteUndoTest::redoEmptiesTheHistory()
     for (const char *name : {"modo1.tmp", "modo2.tmp", "modo3.tmp"})
         QVERIFY2(!QFile::exists(s.program(QLatin1String(name))), name);
     openEditMenu(f);
-    QVERIFY(!f.menu.Modosu->isEnabled());
+    QVERIFY(!f.menu.edit.Modosu->isEnabled());
     QTest::keyClicks(f.Text2, QStringLiteral("c"));
     openEditMenu(f);
-    QVERIFY(!f.menu.Modosu->isEnabled());
+    QVERIFY(!f.menu.edit.Modosu->isEnabled());
     QTest::keyClicks(f.Text2, QStringLiteral("d"));
     openEditMenu(f);
-    QVERIFY(f.menu.Modosu->isEnabled());
+    QVERIFY(f.menu.edit.Modosu->isEnabled());
     pressUndoKey(f);
     QCOMPARE(f.Text2->text(), QStringLiteral("cab")); // the caret was at the start after Redo
     s.script.answerMessage(MessageAnswer::No);
@@ -219,21 +220,35 @@ void PaletteUndoTest::menuItemsFollowTheMode()
 {
     Session s;
     Form1 &f = s.start();
-    // Nothing to undo right after the start, and Ctrl+Z does nothing.
-    QVERIFY(!f.menu.Modosu->isEnabled());
-    QVERIFY(!f.menu.ModoYarinao->isEnabled());
+    // Nothing to undo right after the start.
+    QVERIFY(!f.menu.edit.Modosu->isEnabled());
+    QVERIFY(!f.menu.edit.ModoYarinao->isEnabled());
     f.Text2->setFocus();
-    QTest::keyClicks(f.Text2, QStringLiteral("ab"));
+    QTest::keyClicks(f.Text2, QStringLiteral("a"));
+    // One change: position 1 holds the start text, which is empty, so still nothing.
+    QVERIFY(!f.menu.edit.Modosu->isEnabled());
+    QTest::keyClicks(f.Text2, QStringLiteral("b"));
+    // The items follow every change, so Ctrl+Z works before the menu was ever opened,
+    // and Redo right after.
+    QVERIFY(f.menu.edit.Modosu->isEnabled());
     pressUndoKey(f);
+    QCOMPARE(f.Text2->text(), QStringLiteral("a"));
+    QVERIFY(!f.menu.edit.Modosu->isEnabled());
+    QVERIFY(f.menu.edit.ModoYarinao->isEnabled());
+    f.menu.edit.ModoYarinao->trigger();
     QCOMPARE(f.Text2->text(), QStringLiteral("ab"));
+    QVERIFY(!f.menu.edit.ModoYarinao->isEnabled());
+    QTest::keyClicks(f.Text2, QStringLiteral("x"));
+    pressUndoKey(f); // the history starts afresh after Redo: nothing to undo yet
+    QCOMPARE(f.Text2->text(), QStringLiteral("xab"));
 
     f.Program.UndoMode = 0;
     QTest::keyClicks(f.Text2, QStringLiteral("c"));
     openEditMenu(f);
-    QVERIFY(!f.menu.Modosu->isEnabled());
-    QVERIFY(!f.menu.ModoYarinao->isEnabled());
-    // Switched off, nothing was recorded: the file history still ends at "ab".
-    QCOMPARE(fileBytes(s.program(QStringLiteral("modo0.tmp"))), QByteArray("ab\r\n"));
+    QVERIFY(!f.menu.edit.Modosu->isEnabled());
+    QVERIFY(!f.menu.edit.ModoYarinao->isEnabled());
+    // Switched off, nothing was recorded: the file history still ends at "xab".
+    QCOMPARE(fileBytes(s.program(QStringLiteral("modo0.tmp"))), QByteArray("xab\r\n"));
     s.script.answerMessage(MessageAnswer::No);
     QVERIFY(s.close());
 }
@@ -247,7 +262,7 @@ void PaletteUndoTest::staleUndoItemRestoresNothingAsEmpty()
     f.Text2->setFocus();
     QTest::keyClicks(f.Text2, QStringLiteral("ab"));
     openEditMenu(f);
-    QVERIFY(f.menu.Modosu->isEnabled());
+    QVERIFY(f.menu.edit.Modosu->isEnabled());
     // The history file is unreadable now (a folder stands in its place).
     QVERIFY(QFile::remove(s.program(QStringLiteral("modo1.tmp"))));
     QVERIFY(QDir().mkdir(s.program(QStringLiteral("modo1.tmp"))));
@@ -276,6 +291,36 @@ void PaletteUndoTest::undoRefreshesRealTimePreview()
     QCOMPARE(fileBytes(f.PreviewFile), QByteArray("xy\r\n"));
     s.script.answerMessage(MessageAnswer::No);
     QVERIFY(s.close());
+}
+
+// Two copies running from one program folder: each Undo brings back that copy's own
+// text, and the first to exit leaves the other's history alone.
+void PaletteUndoTest::twoCopiesKeepTheirOwnHistory()
+{
+    Session s;
+    Form1 &first = s.start();
+    SettingsStore otherStore(s.path(QStringLiteral("other.ini")));
+    ScriptedInteraction otherScript;
+    auto second = std::make_unique<Form1>(otherScript.interaction(), otherStore, s.programFolder);
+    second->load(std::nullopt);
+
+    for (const char *letter : {"a", "b", "c"}) {
+        QTest::keyClicks(first.Text2, QStringLiteral("1") + QLatin1String(letter));
+        QTest::keyClicks(second->Text2, QStringLiteral("2") + QLatin1String(letter));
+    }
+    pressUndoKey(first);
+    QCOMPARE(first.Text2->text(), QStringLiteral("1a1b1"));
+    pressUndoKey(*second);
+    QCOMPARE(second->Text2->text(), QStringLiteral("2a2b2"));
+
+    s.script.answerMessage(MessageAnswer::No);
+    QVERIFY(s.close());
+    QVERIFY(!QFile::exists(s.program(QStringLiteral("modo0.tmp"))));
+    pressUndoKey(*second);
+    QCOMPARE(second->Text2->text(), QStringLiteral("2a2b"));
+    otherScript.answerMessage(MessageAnswer::No);
+    QVERIFY(second->close());
+    QVERIFY(otherScript.unexpected().isEmpty());
 }
 
 int main(int argc, char *argv[])

@@ -1,6 +1,7 @@
 // The palette buttons that open a picker, through the main window: each opens its picker,
 // and inserts from the string the picker leaves, confirmed or closed.
 #include "browserview.h"
+#include "dialogdriver.h"
 #include "formsession.h"
 #include "localpagescheme.h"
 #include "rgbsliderset.h"
@@ -18,13 +19,6 @@ namespace {
 
 enum class Answer { Confirm, Close };
 
-void press(QDialog &d, const char *name)
-{
-    auto *button = d.findChild<QAbstractButton *>(QLatin1String(name));
-    QVERIFY2(button, name);
-    button->click();
-}
-
 // The colour mixer set to red, then confirmed or closed.
 std::function<int(QDialog &)> mixer(Answer answer)
 {
@@ -32,7 +26,7 @@ std::function<int(QDialog &)> mixer(Answer answer)
         setSliderChannel(d.findChild<QScrollBar *>(QStringLiteral("greenscr")), 0);
         setSliderChannel(d.findChild<QScrollBar *>(QStringLiteral("bluescr")), 0);
         if (answer == Answer::Confirm)
-            press(d, "Command1");
+            click(d, "Command1");
         else
             d.reject();
         return d.result();
@@ -43,10 +37,10 @@ std::function<int(QDialog &)> mixer(Answer answer)
 std::function<int(QDialog &)> styleSheet(Answer answer)
 {
     return [answer](QDialog &d) {
-        press(d, "Check9");
+        click(d, "Check9");
         d.findChild<QLineEdit *>(QStringLiteral("Text10"))->setText(QStringLiteral("#00FF00"));
         if (answer == Answer::Confirm)
-            press(d, "Command3");
+            click(d, "Command3");
         else
             d.reject();
         return d.result();
@@ -65,9 +59,10 @@ struct Click {
 
 class PickerButtonsTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void colourAndStyleButtons();
     void linkButtons();
+    void tagDefinitionButton();
 };
 
 // One session, clicks in order: what a closed picker leaves depends on what was confirmed
@@ -130,7 +125,7 @@ void PickerButtonsTest::linkButtons()
             if (folder)
                 folder->setText(QStringLiteral("img"));
             composed = d.findChild<QPushButton *>(QStringLiteral("Command2"))->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
-            press(d, answer == Answer::Confirm ? "Command2" : "Cancel");
+            click(d, answer == Answer::Confirm ? "Command2" : "Cancel");
             return d.result();
         };
     };
@@ -176,6 +171,48 @@ void PickerButtonsTest::linkButtons()
         const QString inserted = c.linkTag ? QStringLiteral("<a href=\"") + path + QStringLiteral("\">word</a>") : path;
         QCOMPARE(f.Text2->text(), c.before.arg(inserted));
         QCOMPARE(f.Text2->hasFocus(), c.focusToEditor);
+        QVERIFY(s.script.unexpected().isEmpty());
+    }
+    s.script.answerMessage(MessageAnswer::No);
+    QVERIFY(s.close());
+}
+
+
+
+// The tag definition dialog: "OK" puts its block in place of the selection, with a rule
+// browsed from the style sheet dialog over it; the close box puts nothing in.
+void PickerButtonsTest::tagDefinitionButton()
+{
+    Session s;
+    Form1 &f = s.start();
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    auto *button = f.findChild<QPushButton *>(QStringLiteral("Command33"));
+    QVERIFY(button && button->isEnabled());
+    f.SSTab1->setCurrentWidget(button->parentWidget());
+    for (const Answer answer : {Answer::Confirm, Answer::Close}) {
+        f.Text2->setText(QStringLiteral("<word>"));
+        f.Text2->setSelStart(1);
+        f.Text2->setSelLength(4);
+        f.Check1->setFocus();
+        s.script.clear();
+        s.script.answerModal([&s, answer](QDialog &d) {
+            s.script.answerModal(styleSheet(Answer::Confirm));
+            click(d, "Check1(0)");
+            d.findChild<QLineEdit *>(QStringLiteral("Text1(0)"))->setText(QStringLiteral("h1"));
+            click(d, "Command1(0)");
+            if (answer == Answer::Confirm)
+                click(d, "Command2");
+            else
+                d.reject();
+            return d.result();
+        });
+        button->click();
+        QCOMPARE(s.script.askedOf(QStringLiteral("modal")).size(), 2);
+        QCOMPARE(f.Text2->text(), answer == Answer::Confirm
+                                      ? QStringLiteral("<<style type=\"text/css\">\r\nh1{color:#00FF00}\r\n</style>>")
+                                      : QStringLiteral("<word>"));
+        QVERIFY(f.Text2->hasFocus());
         QVERIFY(s.script.unexpected().isEmpty());
     }
     s.script.answerMessage(MessageAnswer::No);

@@ -93,6 +93,23 @@ private Q_SLOTS:
             QCOMPARE(files, (QStringList{QStringLiteral("/a.htm"), QString(), QString()}));
     }
 
+    void undoModeOutsideTheModesIsTheDefault_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<qint16>("mode");
+        QTest::newRow("off") << "0" << qint16(0);
+        QTest::newRow("memory") << "2" << qint16(2);
+        QTest::newRow("below the modes") << "-1" << qint16(1);
+        QTest::newRow("above the modes") << "3" << qint16(1);
+    }
+    void undoModeOutsideTheModesIsTheDefault()
+    {
+        QFETCH(QString, stored);
+        SettingsStore store(m_path);
+        store.writeText(QStringLiteral("main"), QStringLiteral("ModosuMode"), stored);
+        QTEST(readUndoMode(store), "mode");
+    }
+
     void garbageFileStartsWithDefaults()
     {
         QFile file(m_path);

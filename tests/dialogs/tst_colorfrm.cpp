@@ -1,4 +1,5 @@
 #include "colorfrm.h"
+#include "dialogdriver.h"
 #include "rgbsliderset.h"
 #include "scriptedinteraction.h"
 
@@ -19,18 +20,17 @@ QColor swatchColor(const QDialog &d, const char *name)
 
 QScrollBar *slider(const QDialog &d, const char *name)
 {
-    return d.findChild<QScrollBar *>(QLatin1String(name));
+    return child<QScrollBar>(d, name);
 }
 
 QString codeCaption(const QDialog &d)
 {
-    const auto *button = d.findChild<QPushButton *>(QStringLiteral("Command1"));
-    return button ? button->text() : QString();
+    return child<QPushButton>(d, "Command1")->text();
 }
 
 void clickConfirm(QDialog &d)
 {
-    QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(d, "Command1"), Qt::LeftButton);
 }
 
 // Where the thumb of a scroll bar is drawn.

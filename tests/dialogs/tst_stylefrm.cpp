@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "dialogdriver.h"
+
 #include <functional>
 
 using DialogSetup = std::function<void(QDialog &)>;
@@ -18,36 +20,7 @@ Q_DECLARE_METATYPE(DialogSetup)
 
 namespace {
 
-template <typename T>
-T *child(const QDialog &d, const char *name)
-{
-    T *found = d.findChild<T *>(QLatin1String(name));
-    if (!found)
-        qWarning("no control %s", name);
-    return found;
-}
-
-void click(const QDialog &d, const char *name) { child<QAbstractButton>(d, name)->click(); }
-void type(const QDialog &d, const char *name, const QString &text) { child<QLineEdit>(d, name)->setText(text); }
-void pick(const QDialog &d, const char *name, const QString &item)
-{
-    auto *list = child<QListWidget>(d, name);
-    const QList<QListWidgetItem *> found = list->findItems(item, Qt::MatchExactly);
-    if (found.size() == 1)
-        list->setCurrentItem(found.first());
-    else
-        qWarning("no item %s in %s", qPrintable(item), name);
-}
-
 QString quoted(const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
-
-QStringList itemsOf(const QListWidget *list)
-{
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->item(i)->text();
-    return items;
-}
 
 // Opens the dialog with chosenStyle and chosenColor as given, runs the script on it, then
 // clicks "OK" or the close box. Scripts for windows the dialog opens go after expect().

@@ -10,7 +10,7 @@ class TestPathRules : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void programFolderFile_data();
     void programFolderFile();
     void programFolderFileOfExecutable();

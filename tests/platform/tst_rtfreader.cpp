@@ -70,7 +70,7 @@ class TestRtfReader : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void plainText_data();
     void plainText();
     void read_data();

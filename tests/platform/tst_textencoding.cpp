@@ -17,6 +17,25 @@ QString fromUtf16(std::u16string_view text)
     return QString(reinterpret_cast<const QChar *>(text.data()), qsizetype(text.size()));
 }
 
+const TextEncoding allEncodings[] = {TextEncoding::System,  TextEncoding::Utf8WithBom, TextEncoding::Cp932,
+                                     TextEncoding::EucJp,   TextEncoding::Utf16LE,     TextEncoding::Utf16BE,
+                                     TextEncoding::Windows1252};
+
+// Bytes of ASCII text in any of the encodings, mark included.
+QByteArray asciiIn(const char *text, TextEncoding encoding)
+{
+    const QByteArray ascii(text);
+    QByteArray bytes = byteOrderMark(encoding);
+    for (const char c : ascii) {
+        if (encoding == TextEncoding::Utf16BE)
+            bytes += '\0';
+        bytes += c;
+        if (encoding == TextEncoding::Utf16LE)
+            bytes += '\0';
+    }
+    return bytes;
+}
+
 } // namespace
 
 class TestTextEncoding : public QObject
@@ -30,6 +49,8 @@ private slots:
     void encode();
     void roundTripMixedText_data();
     void roundTripMixedText();
+    void everyByteReadsAsWindows1252();
+    void names_data();
     void names();
 };
 
@@ -50,8 +71,9 @@ void TestTextEncoding::decode_data()
     // Only the first mark is the byte-order mark; a second is part of the text.
     QTest::newRow("utf-8 with two boms") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a") << true
                                          << TextEncoding::Utf8WithBom << QString(QChar(0xFEFF)) + 'a';
-    QTest::newRow("bom before invalid bytes") << QByteArray("\xEF\xBB\xBF\xFF") << false
-                                              << TextEncoding::System << QString();
+    // What is no UTF-8, CP932 or EUC-JP is read as Windows-1252, the mark as letters.
+    QTest::newRow("bom before invalid bytes") << QByteArray("\xEF\xBB\xBF\xFF") << true
+                                              << TextEncoding::Windows1252 << QStringLiteral("ï»¿ÿ");
     QTest::newRow("cp932") << QByteArray("\x93\xFA\x96\x7B\x8C\xEA") << true << TextEncoding::Cp932 << nihongo;
     QTest::newRow("euc-jp") << QByteArray("\xC6\xFC\xCB\xDC\xB8\xEC") << true << TextEncoding::EucJp << nihongo;
     // EUC-JP hiragana is also valid CP932, read as half-width katakana.
@@ -68,10 +90,39 @@ void TestTextEncoding::decode_data()
                                     << fromUtf16(u"\x1A\x1C\x7F日");
     QTest::newRow("euc-jp half-width katakana") << QByteArray("\xA4\xA2\x8E\xB1") << true
                                                 << TextEncoding::EucJp << QStringLiteral("あｱ");
-    QTest::newRow("cut inside a character") << QByteArray("\x93\xFA\x96") << false
-                                            << TextEncoding::System << QString();
+    QTest::newRow("cut inside a character") << QByteArray("\x93\xFA\x96") << true
+                                            << TextEncoding::Windows1252 << QStringLiteral("“ú–");
+    // Valid CP932, but the NEC code of this kanji is written back as IBM's FA 5C.
+    QTest::newRow("cp932 that does not write back") << QByteArray("\xED\x40") << true
+                                                    << TextEncoding::Windows1252 << QStringLiteral("í@");
+    // Valid EUC-JP, but its JIS X 0212 tilde is written back as JIS X 0208's A1 C1.
+    QTest::newRow("euc-jp that does not write back") << QByteArray("\x8F\xA2\xB7") << true
+                                                     << TextEncoding::Cp932 << QStringLiteral("召ｷ");
+    QTest::newRow("windows-1252") << QByteArray("<p>caf\xE9 \x80 \x93" "a\x94</p>") << true
+                                  << TextEncoding::Windows1252 << QStringLiteral("<p>café € “a”</p>");
+
+    QTest::newRow("utf-16le") << QByteArray("\xFF\xFE\xE5\x65\x2C\x67\x9E\x8A") << true
+                              << TextEncoding::Utf16LE << nihongo;
+    QTest::newRow("utf-16be") << QByteArray("\xFE\xFF\x65\xE5\x67\x2C\x8A\x9E") << true
+                              << TextEncoding::Utf16BE << nihongo;
+    QTest::newRow("utf-16le surrogate pair") << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE", 6) << true
+                                             << TextEncoding::Utf16LE << QStringLiteral("😀");
+    QTest::newRow("utf-16be with two boms") << QByteArray("\xFE\xFF\xFE\xFF\x00\x61", 6) << true
+                                            << TextEncoding::Utf16BE << QString(QChar(0xFEFF)) + 'a';
+    QTest::newRow("utf-16le mark alone") << QByteArray("\xFF\xFE") << true << TextEncoding::Utf16LE << QString();
+
+    // Not text: NULs, and a UTF-16 mark before bytes that are no UTF-16.
     QTest::newRow("png header") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\xFF\xD8", 18) << false
                                 << TextEncoding::System << QString();
+    QTest::newRow("text then nul") << QByteArray("<p>a</p>\0", 9) << false << TextEncoding::System << QString();
+    QTest::newRow("utf-8 with bom and nul") << QByteArray("\xEF\xBB\xBF" "a\0", 5) << false
+                                            << TextEncoding::System << QString();
+    QTest::newRow("utf-16le nul character") << QByteArray("\xFF\xFE\x61\x00\x00\x00", 6) << false
+                                            << TextEncoding::System << QString();
+    QTest::newRow("utf-16le lone surrogate") << QByteArray("\xFF\xFE\x3D\xD8\x61\x00", 6) << false
+                                             << TextEncoding::System << QString();
+    QTest::newRow("utf-16be odd length") << QByteArray("\xFE\xFF\x00\x61\x62", 5) << false
+                                         << TextEncoding::System << QString();
 }
 
 void TestTextEncoding::decode()
@@ -135,16 +186,31 @@ void TestTextEncoding::encode_data()
     QTest::newRow("utf-8 emoji") << emoji << TextEncoding::System << refuse << true
                                  << QByteArray("a\xF0\x9F\x98\x80" "b");
 
-    for (TextEncoding encoding : {TextEncoding::System, TextEncoding::Utf8WithBom, TextEncoding::Cp932,
-                                  TextEncoding::EucJp}) {
-        const QByteArray bom = encoding == TextEncoding::Utf8WithBom ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    QTest::newRow("utf-16le") << nihongo << TextEncoding::Utf16LE << refuse << true
+                              << QByteArray("\xFF\xFE\xE5\x65\x2C\x67\x9E\x8A");
+    QTest::newRow("utf-16be emoji") << emoji << TextEncoding::Utf16BE << refuse << true
+                                    << QByteArray("\xFE\xFF\0a\xD8\x3D\xDE\0\0b", 10);
+    QTest::newRow("empty utf-16le") << QString() << TextEncoding::Utf16LE << refuse << true << QByteArray("\xFF\xFE");
+    QTest::newRow("windows-1252") << QStringLiteral("café € “a”") << TextEncoding::Windows1252 << refuse << true
+                                  << QByteArray("caf\xE9 \x80 \x93" "a\x94");
+    QTest::newRow("windows-1252 undefined bytes") << fromUtf16(u"\x81\x8D\x8F\x90\x9D") << TextEncoding::Windows1252
+                                                  << refuse << true << QByteArray("\x81\x8D\x8F\x90\x9D");
+    // 0x80 is the euro sign, so the C1 control of that number has no byte.
+    QTest::newRow("windows-1252 control 80 refused") << fromUtf16(u"\x80") << TextEncoding::Windows1252 << refuse
+                                                     << false << QByteArray();
+    QTest::newRow("windows-1252 kanji refused") << nihongo << TextEncoding::Windows1252 << refuse << false
+                                                << QByteArray();
+    QTest::newRow("windows-1252 emoji referenced") << emoji << TextEncoding::Windows1252 << reference << true
+                                                   << QByteArray("a&#128512;b");
+
+    for (const TextEncoding encoding : allEncodings) {
         const QByteArray name = encodingDisplayName(encoding).toUtf8();
         QTest::addRow("%s lone high surrogate refused", name.constData())
             << loneHigh << encoding << refuse << false << QByteArray();
         QTest::addRow("%s lone high surrogate referenced", name.constData())
-            << loneHigh << encoding << reference << true << bom + "a&#55357;b";
+            << loneHigh << encoding << reference << true << asciiIn("a&#55357;b", encoding);
         QTest::addRow("%s lone low surrogate at end referenced", name.constData())
-            << loneLowAtEnd << encoding << reference << true << bom + "a&#56832;";
+            << loneLowAtEnd << encoding << reference << true << asciiIn("a&#56832;", encoding);
     }
 }
 
@@ -171,6 +237,8 @@ void TestTextEncoding::roundTripMixedText_data()
     QTest::newRow("cp932") << TextEncoding::Cp932;
     QTest::newRow("euc-jp") << TextEncoding::EucJp;
     QTest::newRow("system") << TextEncoding::System;
+    QTest::newRow("utf-16le") << TextEncoding::Utf16LE;
+    QTest::newRow("utf-16be") << TextEncoding::Utf16BE;
 }
 
 void TestTextEncoding::roundTripMixedText()
@@ -193,17 +261,55 @@ void TestTextEncoding::roundTripMixedText()
     QCOMPARE(decoded.text, text);
 }
 
+// Every byte string that is not text in another encoding must open and save back
+// unchanged, the five bytes Windows leaves undefined included.
+void TestTextEncoding::everyByteReadsAsWindows1252()
+{
+    QByteArray bytes;
+    for (int b = 1; b < 256; ++b)
+        bytes += char(b);
+
+    const DecodedText decoded = decodeDocumentBytes(bytes);
+    QVERIFY(decoded.ok);
+    QCOMPARE(decoded.encoding, TextEncoding::Windows1252);
+    QCOMPARE(decoded.text.size(), bytes.size());
+    QCOMPARE(decoded.text.at(0x80 - 1), QChar(0x20AC));
+    for (const int undefined : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
+        QCOMPARE(decoded.text.at(undefined - 1), QChar(undefined));
+    QCOMPARE(decoded.text.at(0xE9 - 1), QChar(0xE9));
+    const EncodedText encoded = encodeText(decoded.text, TextEncoding::Windows1252);
+    QVERIFY(encoded.ok);
+    QCOMPARE(encoded.bytes, bytes);
+}
+
+void TestTextEncoding::names_data()
+{
+    QTest::addColumn<TextEncoding>("encoding");
+    QTest::addColumn<QByteArray>("charset");
+    QTest::addColumn<QString>("displayName");
+
+    QTest::newRow("system") << TextEncoding::System << QByteArray("UTF-8") << QStringLiteral("UTF-8");
+    QTest::newRow("utf-8 with bom") << TextEncoding::Utf8WithBom << QByteArray("UTF-8")
+                                    << QStringLiteral("UTF-8 (BOM付き)");
+    QTest::newRow("cp932") << TextEncoding::Cp932 << QByteArray("Shift_JIS") << QStringLiteral("Shift_JIS");
+    QTest::newRow("euc-jp") << TextEncoding::EucJp << QByteArray("EUC-JP") << QStringLiteral("EUC-JP");
+    QTest::newRow("utf-16le") << TextEncoding::Utf16LE << QByteArray("UTF-16LE")
+                              << QStringLiteral("UTF-16LE (BOM付き)");
+    QTest::newRow("utf-16be") << TextEncoding::Utf16BE << QByteArray("UTF-16BE")
+                              << QStringLiteral("UTF-16BE (BOM付き)");
+    QTest::newRow("windows-1252") << TextEncoding::Windows1252 << QByteArray("windows-1252")
+                                  << QStringLiteral("Windows-1252 (西欧)");
+}
+
 void TestTextEncoding::names()
 {
-    QCOMPARE(charsetName(TextEncoding::System), QByteArray("UTF-8"));
-    QCOMPARE(charsetName(TextEncoding::Utf8WithBom), QByteArray("UTF-8"));
-    QCOMPARE(charsetName(TextEncoding::Cp932), QByteArray("Shift_JIS"));
-    QCOMPARE(charsetName(TextEncoding::EucJp), QByteArray("EUC-JP"));
+    QFETCH(TextEncoding, encoding);
+    QFETCH(QByteArray, charset);
+    QFETCH(QString, displayName);
+
+    QCOMPARE(charsetName(encoding), charset);
+    QCOMPARE(encodingDisplayName(encoding), displayName);
     QCOMPARE(systemCharsetName(), QByteArray("UTF-8"));
-    QCOMPARE(encodingDisplayName(TextEncoding::System), QStringLiteral("UTF-8"));
-    QCOMPARE(encodingDisplayName(TextEncoding::Utf8WithBom), QStringLiteral("UTF-8 (BOM付き)"));
-    QCOMPARE(encodingDisplayName(TextEncoding::Cp932), QStringLiteral("Shift_JIS"));
-    QCOMPARE(encodingDisplayName(TextEncoding::EucJp), QStringLiteral("EUC-JP"));
 }
 
 QTEST_GUILESS_MAIN(TestTextEncoding)

@@ -1,4 +1,5 @@
 // The tag definition dialog and the tag menus.
+#include "dialogdriver.h"
 #include "scriptedinteraction.h"
 #include "sourceeditor.h"
 #include "tagfrm.h"
@@ -15,12 +16,12 @@
 
 class TestCustomTags : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void styleBlock_data();
     void styleBlock();
     void browsedStyleLosesItsQuotes_data();
     void browsedStyleLosesItsQuotes();
-    void dialogInsertsOnOkOnly();
+    void dialogGivesItsBlockOnOkOnly();
     void menusRepeatTheTables();
 };
 
@@ -42,12 +43,13 @@ void TestCustomTags::styleBlock()
 {
     QFETCH(QList<bool>, ticked);
     QFETCH(QString, expected);
-    const std::array<TagRuleRow, 3> rows = {
+    TagState state;
+    state.rows = {
         TagRuleRow{ticked[0], QStringLiteral("p"), QStringLiteral(" margin : 0 ")},
         TagRuleRow{ticked[1], QStringLiteral("h1"), QStringLiteral("color:red")},
         TagRuleRow{ticked[2], QString(), QString()},
     };
-    QCOMPARE(::styleBlock(rows), expected);
+    QCOMPARE(::styleBlock(state), expected);
 }
 
 void TestCustomTags::browsedStyleLosesItsQuotes_data()
@@ -68,11 +70,8 @@ void TestCustomTags::browsedStyleLosesItsQuotes()
     QCOMPARE(declarationsOfStyleValue(value), declarations);
 }
 
-void TestCustomTags::dialogInsertsOnOkOnly()
+void TestCustomTags::dialogGivesItsBlockOnOkOnly()
 {
-    SourceEditor editor;
-    editor.setText(QStringLiteral("ab"));
-    editor.setSelStart(1);
     ScriptedInteraction script;
     QString browsedOver; // the window the style sheet dialog was to come up over
     const auto browse = [&browsedOver](QWidget *over) {
@@ -89,19 +88,19 @@ void TestCustomTags::dialogInsertsOnOkOnly()
                 QVERIFY(f.Text1[i]->text().isEmpty() && f.Text2[i]->text().isEmpty());
             }
         }();
-        f.findChild<QCheckBox *>(QStringLiteral("Check1(1)"))->setChecked(true);
-        f.findChild<QLineEdit *>(QStringLiteral("Text1(1)"))->setText(QStringLiteral("h1"));
-        f.findChild<QPushButton *>(QStringLiteral("Command1(1)"))->click();
+        click(f, "Check1(1)");
+        type(f, "Text1(1)", QStringLiteral("h1"));
+        click(f, "Command1(1)");
         [&] { QCOMPARE(f.Text2[1]->text(), QStringLiteral("color:#FF0000")); }();
         f.Text1[2]->setText(QStringLiteral("p")); // not ticked: not written
-        f.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        click(f, "Command2");
         return d.result();
     });
-    openTagDefinition(script.interaction(), nullptr, editor, browse);
-    QCOMPARE(editor.text(), QStringLiteral("a<style type=\"text/css\">\r\nh1{color:#FF0000}\r\n</style>b"));
+    QCOMPARE(openTagDefinition(script.interaction(), nullptr, browse),
+             QStringLiteral("<style type=\"text/css\">\r\nh1{color:#FF0000}\r\n</style>"));
     QCOMPARE(browsedOver, QStringLiteral("TagFrm"));
 
-    // The close box inserts nothing; the next opening starts empty again.
+    // The close box gives nothing; the next opening starts empty again.
     script.answerModal([](QDialog &d) {
         auto &f = static_cast<TagFrm &>(d);
         [&] { QVERIFY(!f.Check1[1]->isChecked() && f.Text1[1]->text().isEmpty()); }();
@@ -109,9 +108,7 @@ void TestCustomTags::dialogInsertsOnOkOnly()
         d.reject();
         return d.result();
     });
-    const QString before = editor.text();
-    openTagDefinition(script.interaction(), nullptr, editor, browse);
-    QCOMPARE(editor.text(), before);
+    QCOMPARE(openTagDefinition(script.interaction(), nullptr, browse), std::nullopt);
     QVERIFY(script.unexpected().isEmpty());
 }
 

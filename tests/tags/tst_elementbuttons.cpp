@@ -1,4 +1,5 @@
 #include "custombuttons.h"
+#include "commandwiring.h"
 #include "elementbuttons.h"
 #include "scriptedinteraction.h"
 #include "sourceeditor.h"
@@ -110,7 +111,11 @@ private Q_SLOTS:
         editor = new SourceEditor(window.get());
         editor->setGeometry(0, 104, 300, 150);
         SelectFirstListItems(palette);
-        ConnectElementButtons(palette, *editor, scripted.interaction(), window.get());
+        CommandContext context;
+        context.editor = editor;
+        context.interaction = scripted.interaction();
+        context.window = window.get();
+        ConnectElementButtons(palette, context);
         ConnectCustomButtons(palette, *editor);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -94,7 +94,7 @@ class TestUndoHistory : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void undoAndRedo_data();
     void undoAndRedo();

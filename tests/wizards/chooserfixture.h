@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogdriver.h"
+
 #include "pathfrm.h"
 #include "scriptedinteraction.h"
 
@@ -61,16 +63,6 @@ struct ChooserFixture {
         return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
     }
 };
-
-// A control of the chooser by its name; a missing one ends the run.
-template <class T>
-T *control(QDialog &dialog, const QString &name)
-{
-    T *widget = dialog.findChild<T *>(name);
-    if (!widget)
-        qFatal("no control %s", qPrintable(name));
-    return widget;
-}
 
 struct ChooserRun {
     QString chosenPath;

@@ -17,7 +17,7 @@ using Boxes = QList<QPair<int, QString>>; // box number 1 to 7 and its text, typ
 
 QLineEdit *box(QDialog &d, int number)
 {
-    return control<QLineEdit>(d, QStringLiteral("Text%1").arg(number));
+    return child<QLineEdit>(d, QStringLiteral("Text%1").arg(number));
 }
 
 QString enabledBoxes(QDialog &d)
@@ -30,19 +30,12 @@ QString enabledBoxes(QDialog &d)
 
 QStringList listed(QDialog &d)
 {
-    QStringList names;
-    auto *list = control<QListWidget>(d, "File1");
-    for (int i = 0; i < list->count(); ++i)
-        names << list->item(i)->text();
-    return names;
+    return itemsOf(d, QStringLiteral("File1"));
 }
 
 void select(QDialog &d, const QString &name)
 {
-    auto *list = control<QListWidget>(d, "File1");
-    const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
-    QVERIFY2(found.size() == 1, qPrintable(name));
-    list->setCurrentItem(found.first());
+    pick(d, QStringLiteral("File1"), name);
 }
 
 // Shows the dialog, so the list has a layout to double-click in.
@@ -50,7 +43,7 @@ void doubleClick(QDialog &d, const QString &name)
 {
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    auto *list = control<QListWidget>(d, "File1");
+    auto *list = child<QListWidget>(d, "File1");
     const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
     QVERIFY2(found.size() == 1, qPrintable(name));
     list->scrollToItem(found.first());
@@ -140,36 +133,36 @@ void TestPathFrm::openingState()
         const QStringList captions{"同じﾃﾞｨﾚｸﾄﾘ内　　  ﾌｧｲﾙ名：", "下層ﾃﾞｨﾚｸﾄﾘ内　ﾃﾞｨﾚｸﾄﾘ名：",
                                    "上層ﾃﾞｨﾚｸﾄﾘ内　　 ﾌｧｲﾙ名：", "同階層ﾃﾞｨﾚｸﾄﾘ内 ﾃﾞｨﾚｸﾄﾘ名：", "絶対パス"};
         for (int i = 0; i < options.size(); ++i) {
-            auto *option = control<QRadioButton>(d, options[i]);
+            auto *option = child<QRadioButton>(d, options[i]);
             QCOMPARE(option->text(), captions[i]);
             QCOMPARE(option->isChecked(), i == 0);
             QVERIFY(option->isEnabled());
         }
-        QCOMPARE(control<QRadioButton>(d, "Option6(0)")->text(), QStringLiteral("すべてのﾌｧｲﾙ"));
-        QCOMPARE(control<QRadioButton>(d, "Option6(1)")->text(), QStringLiteral("画像ﾌｧｲﾙ"));
-        QCOMPARE(control<QRadioButton>(d, "Option6(2)")->text(), QStringLiteral("HTMLﾌｧｲﾙ"));
-        QVERIFY(control<QRadioButton>(d, "Option6(0)")->isChecked());
-        QCOMPARE(control<QCheckBox>(d, "Check1")->text(), QStringLiteral("プレビュー"));
-        QVERIFY(!control<QCheckBox>(d, "Check1")->isChecked());
+        QCOMPARE(child<QRadioButton>(d, "Option6(0)")->text(), QStringLiteral("すべてのﾌｧｲﾙ"));
+        QCOMPARE(child<QRadioButton>(d, "Option6(1)")->text(), QStringLiteral("画像ﾌｧｲﾙ"));
+        QCOMPARE(child<QRadioButton>(d, "Option6(2)")->text(), QStringLiteral("HTMLﾌｧｲﾙ"));
+        QVERIFY(child<QRadioButton>(d, "Option6(0)")->isChecked());
+        QCOMPARE(child<QCheckBox>(d, "Check1")->text(), QStringLiteral("プレビュー"));
+        QVERIFY(!child<QCheckBox>(d, "Check1")->isChecked());
         QCOMPARE(shownPreviews(d), QString());
         for (int number = 1; number <= 7; ++number)
             QCOMPARE(box(d, number)->text(), QString());
         QCOMPARE(enabledBoxes(d), QStringLiteral("1111111"));
-        QCOMPARE(control<QLabel>(d, "Label1")->text(), QStringLiteral("ﾌｧｲﾙ名："));
-        QCOMPARE(control<QLabel>(d, "Label3")->text(), QStringLiteral("ﾌｧｲﾙ名："));
-        QCOMPARE(control<QLabel>(d, "Label4")->text(),
+        QCOMPARE(child<QLabel>(d, "Label1")->text(), QStringLiteral("ﾌｧｲﾙ名："));
+        QCOMPARE(child<QLabel>(d, "Label3")->text(), QStringLiteral("ﾌｧｲﾙ名："));
+        QCOMPARE(child<QLabel>(d, "Label4")->text(),
                  QStringLiteral("ﾌｧｲﾙ一覧からﾀﾞﾌﾞﾙｸﾘｯｸすると、ﾌｧｲﾙ名に入力することが出来ます。"));
-        QCOMPARE(control<QLabel>(d, "Label2")->text(), QStringLiteral("現在ディレクトリ=") + m_files.site);
-        QCOMPARE(control<QLabel>(d, "Label5")->text(), QStringLiteral("上層ディレクトリ=") + m_files.docs);
+        QCOMPARE(child<QLabel>(d, "Label2")->text(), QStringLiteral("現在ディレクトリ=") + m_files.site);
+        QCOMPARE(child<QLabel>(d, "Label5")->text(), QStringLiteral("上層ディレクトリ=") + m_files.docs);
         // The first file's size, with nothing selected yet.
-        QCOMPARE(control<QLabel>(d, "Label6")->text(), sizeLineOf("0.351"));
-        auto *list = control<QListWidget>(d, "File1");
+        QCOMPARE(child<QLabel>(d, "Label6")->text(), sizeLineOf("0.351"));
+        auto *list = child<QListWidget>(d, "File1");
         QCOMPARE(listed(d), ChooserFixture::siteFiles());
         QVERIFY(list->isEnabled());
         QCOMPARE(list->currentRow(), -1);
-        QCOMPARE(control<QPushButton>(d, "Cancel")->text(), QStringLiteral("キャンセル"));
-        QCOMPARE(control<QPushButton>(d, "Command2")->text(), QStringLiteral("default/default.gif"));
-        control<QPushButton>(d, "Command2")->click();
+        QCOMPARE(child<QPushButton>(d, "Cancel")->text(), QStringLiteral("キャンセル"));
+        QCOMPARE(child<QPushButton>(d, "Command2")->text(), QStringLiteral("default/default.gif"));
+        child<QPushButton>(d, "Command2")->click();
         QCOMPARE(d.result(), int(QDialog::Accepted));
     });
     QVERIFY(!QTest::currentTestFailed());
@@ -216,17 +209,17 @@ void TestPathFrm::relations()
     QFETCH(QStringList, files);
 
     const ChooserRun run = runChooser(m_files.document, QString(), [&](QDialog &d) {
-        control<QRadioButton>(d, option)->click();
+        child<QRadioButton>(d, option)->click();
         type(d, boxes);
-        QCOMPARE(control<QPushButton>(d, "Command2")->text(), link);
+        QCOMPARE(child<QPushButton>(d, "Command2")->text(), link);
         QCOMPARE(enabledBoxes(d), enabled);
-        auto *list = control<QListWidget>(d, "File1");
+        auto *list = child<QListWidget>(d, "File1");
         QCOMPARE(list->isEnabled(), !files.isEmpty());
         if (!files.isEmpty()) {
             QCOMPARE(listed(d), files);
             QCOMPARE(list->currentRow(), 0);
         }
-        control<QPushButton>(d, "Command2")->click();
+        child<QPushButton>(d, "Command2")->click();
     });
     QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(run.chosenPath, link);
@@ -265,7 +258,7 @@ void TestPathFrm::buttons()
             QVERIFY(d.isVisible());
             d.close();
         } else {
-            control<QPushButton>(d, action)->click();
+            child<QPushButton>(d, action)->click();
         }
         QVERIFY(!d.isVisible());
     });
@@ -278,8 +271,8 @@ void TestPathFrm::ampersandInAName()
     const ChooserRun run = runChooser(m_files.document, QString(), [&](QDialog &d) {
         box(d, 1)->setText(QStringLiteral("Q&A.htm"));
         // Doubled only for display, so the caption shows the name and no mnemonic.
-        QCOMPARE(control<QPushButton>(d, "Command2")->text(), QStringLiteral("Q&&A.htm"));
-        control<QPushButton>(d, "Command2")->click();
+        QCOMPARE(child<QPushButton>(d, "Command2")->text(), QStringLiteral("Q&&A.htm"));
+        child<QPushButton>(d, "Command2")->click();
     });
     QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(run.chosenPath, QStringLiteral("Q&A.htm"));
@@ -308,14 +301,14 @@ void TestPathFrm::doubleClickCopiesTheName()
     QFETCH(QString, link);
 
     const ChooserRun run = runChooser(m_files.document, QString(), [&](QDialog &d) {
-        control<QRadioButton>(d, option)->click();
+        child<QRadioButton>(d, option)->click();
         type(d, folder);
         doubleClick(d, file);
         QCOMPARE(box(d, target)->text(), file);
-        QCOMPARE(control<QPushButton>(d, "Command2")->text(), link);
+        QCOMPARE(child<QPushButton>(d, "Command2")->text(), link);
         // The recomputation selects the first entry again.
-        QCOMPARE(control<QListWidget>(d, "File1")->currentRow(), 0);
-        control<QPushButton>(d, "Command2")->click();
+        QCOMPARE(child<QListWidget>(d, "File1")->currentRow(), 0);
+        child<QPushButton>(d, "Command2")->click();
     });
     QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(run.chosenPath, link);
@@ -337,18 +330,18 @@ void TestPathFrm::filters()
     QFETCH(QStringList, files);
 
     runChooser(m_files.document, QString(), [&](QDialog &d) {
-        control<QRadioButton>(d, QStringLiteral("Option6(%1)").arg(entry == 0 ? 2 : 0))->click();
-        control<QRadioButton>(d, QStringLiteral("Option6(%1)").arg(entry))->click();
+        child<QRadioButton>(d, QStringLiteral("Option6(%1)").arg(entry == 0 ? 2 : 0))->click();
+        child<QRadioButton>(d, QStringLiteral("Option6(%1)").arg(entry))->click();
         QCOMPARE(listed(d), files);
         // The click also recomputes: the caption leaves its opening text.
-        QCOMPARE(control<QPushButton>(d, "Command2")->text(), QString());
-        QCOMPARE(control<QListWidget>(d, "File1")->currentRow(), 0);
+        QCOMPARE(child<QPushButton>(d, "Command2")->text(), QString());
+        QCOMPARE(child<QListWidget>(d, "File1")->currentRow(), 0);
 
         // The filter holds for the other folders too.
-        control<QRadioButton>(d, "Option2")->click();
+        child<QRadioButton>(d, "Option2")->click();
         box(d, 2)->setText(QStringLiteral("img"));
         QCOMPARE(listed(d), entry == 2 ? QStringList() : QStringList{"b.jpg"});
-        QCOMPARE(control<QListWidget>(d, "File1")->isEnabled(), entry != 2);
+        QCOMPARE(child<QListWidget>(d, "File1")->isEnabled(), entry != 2);
         d.close();
     });
     QVERIFY(!QTest::currentTestFailed());
@@ -371,7 +364,7 @@ void TestPathFrm::sizeLines()
 
     runChooser(m_files.document, QString(), [&](QDialog &d) {
         select(d, file);
-        QCOMPARE(control<QLabel>(d, "Label6")->text(), sizeLineOf(kilobytes));
+        QCOMPARE(child<QLabel>(d, "Label6")->text(), sizeLineOf(kilobytes));
         d.close();
     });
     QVERIFY(!QTest::currentTestFailed());
@@ -404,7 +397,7 @@ void TestPathFrm::previews()
     QFETCH(QSize, pictureSize);
 
     const ChooserRun run = runChooser(m_files.document, QString(), [&](QDialog &d) {
-        auto *preview = control<QCheckBox>(d, "Check1");
+        auto *preview = child<QCheckBox>(d, "Check1");
         // Nothing is selected yet, so there is nothing to preview.
         preview->click();
         QCOMPARE(shownPreviews(d), QString());
@@ -415,8 +408,8 @@ void TestPathFrm::previews()
         QVERIFY2(timer.elapsed() < 2000, "the preview read too much");
         QCOMPARE(shownPreviews(d), shown);
         if (shown == QLatin1String("PreTxt"))
-            QCOMPARE(control<QPlainTextEdit>(d, "PreTxt")->toPlainText(), text);
-        const QPixmap picture = control<QLabel>(d, "PreImg")->pixmap();
+            QCOMPARE(child<QPlainTextEdit>(d, "PreTxt")->toPlainText(), text);
+        const QPixmap picture = child<QLabel>(d, "PreImg")->pixmap();
         if (shown == QLatin1String("PreImg"))
             QCOMPARE(picture.isNull() ? QSize() : picture.size(), pictureSize);
 
@@ -433,15 +426,15 @@ void TestPathFrm::previews()
 void TestPathFrm::previewFollowsTheRecomputation()
 {
     runChooser(m_files.document, QString(), [&](QDialog &d) {
-        control<QCheckBox>(d, "Check1")->click();
+        child<QCheckBox>(d, "Check1")->click();
         select(d, "photo.jpg");
         QCOMPARE(shownPreviews(d), QStringLiteral("PreImg"));
         // Typing selects entry 0 again, and a.txt comes up as text.
         box(d, 1)->setText(QStringLiteral("a"));
         QCOMPARE(shownPreviews(d), QStringLiteral("PreTxt"));
-        QVERIFY(control<QPlainTextEdit>(d, "PreTxt")->toPlainText().startsWith("line 1\nline 2\n"));
+        QVERIFY(child<QPlainTextEdit>(d, "PreTxt")->toPlainText().startsWith("line 1\nline 2\n"));
         // A disabled list leaves the last preview standing.
-        control<QRadioButton>(d, "Option5")->click();
+        child<QRadioButton>(d, "Option5")->click();
         QCOMPARE(shownPreviews(d), QStringLiteral("PreTxt"));
         d.close();
     });
@@ -459,12 +452,12 @@ void TestPathFrm::unreadableFile()
         QSKIP("Running with rights that read any file");
 
     const ChooserRun run = runChooser(folder + "/index.htm", QString(), [&](QDialog &d) {
-        control<QCheckBox>(d, "Check1")->click();
+        child<QCheckBox>(d, "Check1")->click();
         select(d, "locked.txt");
         QCOMPARE(shownPreviews(d), QStringLiteral("PreTxt"));
-        QCOMPARE(control<QPlainTextEdit>(d, "PreTxt")->toPlainText(), QString());
-        QCOMPARE(control<QLabel>(d, "Label6")->text(), sizeLineOf("0.006"));
-        control<QPushButton>(d, "Cancel")->click();
+        QCOMPARE(child<QPlainTextEdit>(d, "PreTxt")->toPlainText(), QString());
+        QCOMPARE(child<QLabel>(d, "Label6")->text(), sizeLineOf("0.006"));
+        child<QPushButton>(d, "Cancel")->click();
     });
     QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(run.unexpected, QStringList());
@@ -504,24 +497,24 @@ void TestPathFrm::awkwardDocuments()
         listEnabled = false;
 
     const ChooserRun run = runChooser(document, QStringLiteral("previous"), [&](QDialog &d) {
-        QCOMPARE(control<QLabel>(d, "Label2")->text(), QStringLiteral("現在ディレクトリ=") + inFixture(current));
-        QCOMPARE(control<QLabel>(d, "Label5")->text(),
+        QCOMPARE(child<QLabel>(d, "Label2")->text(), QStringLiteral("現在ディレクトリ=") + inFixture(current));
+        QCOMPARE(child<QLabel>(d, "Label5")->text(),
                  QStringLiteral("上層ディレクトリ=") + (inRoot ? upper : inFixture(upper)));
-        QCOMPARE(control<QRadioButton>(d, "Option3")->isEnabled(), !inRoot);
-        QCOMPARE(control<QRadioButton>(d, "Option4")->isEnabled(), !inRoot);
-        auto *list = control<QListWidget>(d, "File1");
+        QCOMPARE(child<QRadioButton>(d, "Option3")->isEnabled(), !inRoot);
+        QCOMPARE(child<QRadioButton>(d, "Option4")->isEnabled(), !inRoot);
+        auto *list = child<QListWidget>(d, "File1");
         QCOMPARE(list->isEnabled(), listEnabled);
         if (!listEnabled)
-            QCOMPARE(control<QLabel>(d, "Label6")->text(), QString());
+            QCOMPARE(child<QLabel>(d, "Label6")->text(), QString());
         // Still usable: the link is composed and handed over.
         box(d, 1)->setText(QStringLiteral("a.htm"));
         QCOMPARE(list->isEnabled(), listEnabled);
         if (!inRoot) {
-            control<QRadioButton>(d, "Option3")->click();
+            child<QRadioButton>(d, "Option3")->click();
             QVERIFY(list->isEnabled());
         }
-        control<QRadioButton>(d, "Option1")->click();
-        control<QPushButton>(d, "Command2")->click();
+        child<QRadioButton>(d, "Option1")->click();
+        child<QPushButton>(d, "Command2")->click();
     });
     QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(run.chosenPath, QStringLiteral("a.htm"));

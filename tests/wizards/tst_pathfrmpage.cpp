@@ -38,7 +38,7 @@ bool shown(QDialog &d, const char *name)
 // Selects a file and, for a page, waits until the preview has loaded it.
 void select(QDialog &d, const QString &name, QSignalSpy *loaded = nullptr)
 {
-    auto *list = control<QListWidget>(d, "File1");
+    auto *list = child<QListWidget>(d, "File1");
     const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
     QVERIFY2(found.size() == 1, qPrintable(name));
     list->setCurrentItem(found.first());
@@ -71,11 +71,11 @@ void TestPathFrmPage::pagesArePreviewedInTheBrowser()
     const ChooserRun run = runChooser(m_files.document, QString(), [&](QDialog &d) {
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        control<QCheckBox>(d, "Check1")->click();
+        child<QCheckBox>(d, "Check1")->click();
         QVERIFY(!d.findChild<BrowserView *>("PreWeb")); // no engine until a page is shown
 
         // The first page preview brings the browser, so watch the view it creates.
-        auto *list = control<QListWidget>(d, "File1");
+        auto *list = child<QListWidget>(d, "File1");
         list->setCurrentItem(list->findItems(QStringLiteral("index.htm"), Qt::MatchExactly).value(0));
         auto *web = d.findChild<BrowserView *>("PreWeb");
         QVERIFY(web);
@@ -94,9 +94,9 @@ void TestPathFrmPage::pagesArePreviewedInTheBrowser()
         QVERIFY(shown(d, "PreWeb") && !shown(d, "PreTxt"));
         QCOMPARE(d.findChildren<BrowserView *>().size(), 1);
 
-        control<QCheckBox>(d, "Check1")->click();
+        child<QCheckBox>(d, "Check1")->click();
         QVERIFY(!shown(d, "PreWeb"));
-        control<QPushButton>(d, "Command2")->click();
+        child<QPushButton>(d, "Command2")->click();
     });
     QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(run.chosenPath, QStringLiteral("default/default.gif"));

@@ -1,6 +1,17 @@
 #pragma once
 
+// What the benchmarks share: the median of timed runs and a page of a given size.
 #include <QString>
+
+#include <algorithm>
+#include <vector>
+
+// The middle value of the samples (the upper one of the two middles for an even count).
+inline double median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
 
 // A page of the given size in UTF-8: mostly markup and ASCII with some Japanese on every
 // line, CR LF breaks.

@@ -1,0 +1,30 @@
+#include "filemenu.h"
+
+#include "menubuilding.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+FileMenu buildFileMenu(QMenuBar *bar)
+{
+    FileMenu m;
+    m.mmFile = namedMenu(bar, "mmFile", QStringLiteral("ファイル(&F)"));
+    bar->addMenu(m.mmFile);
+    m.FileNew = namedItem(m.mmFile, "FileNew", QStringLiteral("新規作成(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    m.FileOpen = namedItem(m.mmFile, "FileOpen", QStringLiteral("開く(&O)"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    m.fileSa = namedItem(m.mmFile, "fileSa", QStringLiteral("上書き保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    m.FileName = namedItem(m.mmFile, "FileName", QStringLiteral("名前をつけて保存(&A)"));
+    m.mmFile->addSeparator();
+    m.Print = namedMenu(m.mmFile, "Print", QStringLiteral("印刷(&P)"));
+    m.mmFile->addMenu(m.Print);
+    m.PrintText = namedItem(m.Print, "PrintText", QStringLiteral("編集画面を印刷(&H)"));
+    m.PrintBrowse = namedItem(m.Print, "PrintBrowse", QStringLiteral("確認画面を印刷(&K)"));
+    m.fileSaikin0 = m.mmFile->addSeparator();
+    m.fileSaikin0->setObjectName(QStringLiteral("fileSaikin(0)"));
+    m.recentEnd = m.mmFile->addSeparator();
+    m.FileShell = namedItem(m.mmFile, "FileShell", QStringLiteral("もう一つ起動(&M)"));
+    m.FileEnd = namedItem(m.mmFile, "FileEnd", QStringLiteral("終了(&X)"));
+    return m;
+}

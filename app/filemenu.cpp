@@ -1,6 +1,6 @@
-#include "filemenu.h"
+#include "app/filemenu.h"
 
-#include "menubuilding.h"
+#include "platform/menubuilding.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "commandwiring.h"
-#include "interaction.h"
-#include "mainmenu.h"
-#include "previewrefresh.h"
-#include "programstate.h"
-#include "storedsettings.h"
-#include "tagmenus.h"
-#include "tagpalette.h"
-#include "tagtables.h"
-#include "textencoding.h"
-#include "textfile.h"
-#include "undohistory.h"
+#include "platform/commandwiring.h"
+#include "platform/interaction.h"
+#include "app/mainmenu.h"
+#include "preview/previewrefresh.h"
+#include "app/programstate.h"
+#include "app/storedsettings.h"
+#include "tags/tagmenus.h"
+#include "tags/tagpalette.h"
+#include "tags/tagtables.h"
+#include "platform/textencoding.h"
+#include "platform/textfile.h"
+#include "undo/undohistory.h"
 
 #include <QMainWindow>
 #include <QStringList>

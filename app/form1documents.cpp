@@ -1,15 +1,15 @@
 // The main window's document commands: New, Open, Save, Save As, the recent files,
 // paste from file, another copy of the program, and the unsaved-changes question.
-#include "form1.h"
+#include "app/form1.h"
 
-#include "documentfilters.h"
-#include "palettecaptions.h"
-#include "pathrules.h"
-#include "recentfiles.h"
-#include "rtfreader.h"
-#include "sourceeditor.h"
-#include "textfile.h"
-#include "windowtitle.h"
+#include "app/documentfilters.h"
+#include "tags/palettecaptions.h"
+#include "platform/pathrules.h"
+#include "app/recentfiles.h"
+#include "platform/rtfreader.h"
+#include "platform/sourceeditor.h"
+#include "platform/textfile.h"
+#include "app/windowtitle.h"
 
 #include <QFile>
 #include <QMenu>

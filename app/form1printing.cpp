@@ -1,8 +1,8 @@
 // Printing the editor's text and the preview page.
-#include "form1.h"
+#include "app/form1.h"
 
-#include "browserview.h"
-#include "sourceeditor.h"
+#include "platform/browserview.h"
+#include "platform/sourceeditor.h"
 
 #include <QPrinter>
 

@@ -1,4 +1,4 @@
-#include "frmsplash.h"
+#include "app/frmsplash.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "form1.h"
-#include "localpagescheme.h"
-#include "settingsstore.h"
+#include "app/form1.h"
+#include "platform/localpagescheme.h"
+#include "app/settingsstore.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "editmenu.h"
-#include "filemenu.h"
-#include "helpmenu.h"
-#include "markermenu.h"
-#include "searchmenu.h"
-#include "tagmenu.h"
-#include "toolsmenu.h"
+#include "editing/editmenu.h"
+#include "app/filemenu.h"
+#include "info/helpmenu.h"
+#include "editing/markermenu.h"
+#include "editing/searchmenu.h"
+#include "tags/tagmenu.h"
+#include "wizards/toolsmenu.h"
 
 class QMenuBar;
 

@@ -1,4 +1,4 @@
-#include "recentfiles.h"
+#include "app/recentfiles.h"
 
 void AddRecentFile(QStringList &entries, const QString &path)
 {

@@ -1,6 +1,6 @@
-#include "storedsettings.h"
+#include "app/storedsettings.h"
 
-#include "settingsstore.h"
+#include "app/settingsstore.h"
 
 namespace {
 const QString mainSection = QStringLiteral("main");

@@ -1,4 +1,4 @@
-#include "windowtitle.h"
+#include "app/windowtitle.h"
 
 QString windowTitleFor(const QString &displayName)
 {

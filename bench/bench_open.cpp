@@ -1,13 +1,13 @@
 // Open of a 10 MB page until the editor shows it and the preview was asked for,
 // against ReadTextFile alone on the same file. Prints both medians.
 #include "benchsupport.h"
-#include "browserview.h"
-#include "form1.h"
-#include "localpagescheme.h"
+#include "platform/browserview.h"
+#include "app/form1.h"
+#include "platform/localpagescheme.h"
 #include "scriptedinteraction.h"
-#include "settingsstore.h"
-#include "sourceeditor.h"
-#include "textfile.h"
+#include "app/settingsstore.h"
+#include "platform/sourceeditor.h"
+#include "platform/textfile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

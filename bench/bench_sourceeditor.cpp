@@ -1,6 +1,6 @@
 // Cost of the source editor's model on large texts: typing (a character typed and
 // erased again per iteration, so two edits), and setting the whole text. The plain widget's figures are the baseline the adapter adds to.
-#include "sourceeditor.h"
+#include "platform/sourceeditor.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -2,10 +2,10 @@
 // the child reports the time from entering main() until the window is exposed, the
 // parent prints the median of the runs and of the whole process lifetimes.
 #include "benchsupport.h"
-#include "form1.h"
-#include "localpagescheme.h"
+#include "app/form1.h"
+#include "platform/localpagescheme.h"
 #include "scriptedinteraction.h"
-#include "settingsstore.h"
+#include "app/settingsstore.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // Reading and saving a large page, against copying the same file with cp, and the
 // encoding the preview does on every keystroke.
 #include "benchsupport.h"
-#include "textencoding.h"
-#include "textfile.h"
+#include "platform/textencoding.h"
+#include "platform/textfile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,11 +2,11 @@
 // key press through the change handling (preview file written, navigation requested,
 // pending events let run). Prints the median per document size.
 #include "benchsupport.h"
-#include "form1.h"
-#include "localpagescheme.h"
+#include "app/form1.h"
+#include "platform/localpagescheme.h"
 #include "scriptedinteraction.h"
-#include "settingsstore.h"
-#include "sourceeditor.h"
+#include "app/settingsstore.h"
+#include "platform/sourceeditor.h"
 
 #include <QApplication>
 #include <QCheckBox>

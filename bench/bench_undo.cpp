@@ -1,7 +1,7 @@
 // The snapshot taken after every keystroke, in file and in memory mode, for pages of
 // 100 KB, 1 MB and 10 MB. Writes into a temporary folder only.
 #include "benchsupport.h"
-#include "undohistory.h"
+#include "undo/undohistory.h"
 
 #include <QTemporaryDir>
 

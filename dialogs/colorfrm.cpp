@@ -1,6 +1,6 @@
-#include "colorfrm.h"
+#include "dialogs/colorfrm.h"
 
-#include "rgbsliderset.h"
+#include "dialogs/rgbsliderset.h"
 
 #include <QGridLayout>
 #include <QLabel>

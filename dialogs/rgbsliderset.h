@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colorcode.h"
+#include "dialogs/colorcode.h"
 
 #include <QObject>
 #include <QString>

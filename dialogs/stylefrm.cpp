@@ -1,6 +1,6 @@
-#include "stylefrm.h"
+#include "dialogs/stylefrm.h"
 
-#include "colorfrm.h"
+#include "dialogs/colorfrm.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

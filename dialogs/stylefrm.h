@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interaction.h"
-#include "stylevalue.h"
+#include "platform/interaction.h"
+#include "dialogs/stylevalue.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "stylevalue.h"
+#include "dialogs/stylevalue.h"
 
 QStringList fontClassItems()
 {

@@ -1,6 +1,6 @@
-#include "editmenu.h"
+#include "editing/editmenu.h"
 
-#include "menubuilding.h"
+#include "platform/menubuilding.h"
 
 #include <QAction>
 #include <QKeySequence>

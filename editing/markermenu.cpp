@@ -1,6 +1,6 @@
-#include "markermenu.h"
+#include "editing/markermenu.h"
 
-#include "menubuilding.h"
+#include "platform/menubuilding.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
-#include "searchmenu.h"
+#include "editing/searchmenu.h"
 
-#include "menubuilding.h"
+#include "platform/menubuilding.h"
 
 #include <QAction>
 #include <QKeySequence>

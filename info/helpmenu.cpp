@@ -1,6 +1,6 @@
-#include "helpmenu.h"
+#include "info/helpmenu.h"
 
-#include "menubuilding.h"
+#include "platform/menubuilding.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -1,7 +1,7 @@
-#include "browserview.h"
+#include "platform/browserview.h"
 
-#include "localpagescheme.h"
-#include "textencoding.h"
+#include "platform/localpagescheme.h"
+#include "platform/textencoding.h"
 
 #include <QApplication>
 #include <QPointer>

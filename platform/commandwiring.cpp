@@ -1,6 +1,6 @@
-#include "commandwiring.h"
+#include "platform/commandwiring.h"
 
-#include "sourceeditor.h"
+#include "platform/sourceeditor.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "crlfmodel.h"
+#include "platform/crlfmodel.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "fragmentwalk.h"
+#include "platform/fragmentwalk.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

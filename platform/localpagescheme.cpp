@@ -1,4 +1,4 @@
-#include "localpagescheme.h"
+#include "platform/localpagescheme.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "menubuilding.h"
+#include "platform/menubuilding.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "rtfreader.h"
+#include "platform/rtfreader.h"
 
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sourceeditor.h"
-#include "textencoding.h"
+#include "platform/richtextrun.h"
+#include "platform/textencoding.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "sourceeditor.h"
+#include "platform/sourceeditor.h"
 
-#include "fragmentwalk.h"
-#include "standindrawing.h"
+#include "platform/fragmentwalk.h"
+#include "platform/standindrawing.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "crlfmodel.h"
+#include "platform/crlfmodel.h"
+#include "platform/richtextrun.h"
 
 #include <QList>
 #include <QPlainTextEdit>
@@ -13,16 +14,6 @@ class QPrinter;
 class QTextCharFormat;
 class QTextCursor;
 class QTimer;
-
-// One run of formatted text for the selected-rich-text operation.
-struct RichTextRun {
-    QString text;          // CR LF line breaks, like the editor text
-    int color = 0;         // R + 256*G + 65536*B
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    double pointSize = 0;  // 0: the control's own size
-};
 
 // The source editor presents its text as the document model: line breaks are CR LF,
 // positions count CR LF as two characters, and every text set reads back identical

@@ -1,9 +1,9 @@
 // Showing a long text a piece at a time: the first piece goes in at once, the rest
 // follows from the event loop between paints, and anything that edits or moves beyond
 // the part shown first shows the rest.
-#include "sourceeditor.h"
+#include "platform/sourceeditor.h"
 
-#include "standindrawing.h"
+#include "platform/standindrawing.h"
 
 #include <QScopedValueRollback>
 #include <QTextCursor>

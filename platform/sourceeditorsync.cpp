@@ -1,9 +1,9 @@
 // Keeping the model text in step with the widget's document: edits the document reports,
 // the adapter's own replacements, positions between the two, and CR LF pairs that typing
 // brings together.
-#include "sourceeditor.h"
+#include "platform/sourceeditor.h"
 
-#include "standindrawing.h"
+#include "platform/standindrawing.h"
 
 #include <QScopedValueRollback>
 #include <QTextBlock>

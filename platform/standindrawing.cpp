@@ -1,7 +1,7 @@
-#include "standindrawing.h"
+#include "platform/standindrawing.h"
 
-#include "fragmentwalk.h"
-#include "standins.h"
+#include "platform/fragmentwalk.h"
+#include "platform/standins.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

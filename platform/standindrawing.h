@@ -1,6 +1,6 @@
 #pragma once
 
-#include "crlfmodel.h"
+#include "platform/crlfmodel.h"
 
 #include <QList>
 #include <QString>

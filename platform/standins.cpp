@@ -1,6 +1,6 @@
-#include "standins.h"
+#include "platform/standins.h"
 
-#include "crlfmodel.h"
+#include "platform/crlfmodel.h"
 
 QChar shownAs(QChar c)
 {

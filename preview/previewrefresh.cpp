@@ -1,7 +1,7 @@
-#include "previewrefresh.h"
+#include "preview/previewrefresh.h"
 
-#include "browserview.h"
-#include "textfile.h"
+#include "platform/browserview.h"
+#include "platform/textfile.h"
 
 #include <QCoreApplication>
 

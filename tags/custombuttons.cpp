@@ -1,9 +1,9 @@
-#include "custombuttons.h"
+#include "tags/custombuttons.h"
 
-#include "commandwiring.h"
-#include "insertion.h"
-#include "sourceeditor.h"
-#include "tagpalette.h"
+#include "platform/commandwiring.h"
+#include "tags/insertion.h"
+#include "platform/sourceeditor.h"
+#include "tags/tagpalette.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,11 +1,11 @@
-#include "elementbuttons.h"
+#include "tags/elementbuttons.h"
 
-#include "commandwiring.h"
-#include "elementfragments.h"
-#include "insertion.h"
-#include "interaction.h"
-#include "sourceeditor.h"
-#include "tagpalette.h"
+#include "platform/commandwiring.h"
+#include "tags/elementfragments.h"
+#include "tags/insertion.h"
+#include "platform/interaction.h"
+#include "platform/sourceeditor.h"
+#include "tags/tagpalette.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "elementfragments.h"
+#include "tags/elementfragments.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "formicons.h"
+#include "tags/formicons.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
-#include "insertion.h"
+#include "tags/insertion.h"
 
-#include "sourceeditor.h"
+#include "platform/sourceeditor.h"
 
 void InsertFragment(SourceEditor &editor, const QString &fragment)
 {

@@ -1,4 +1,4 @@
-#include "literaltooltip.h"
+#include "tags/literaltooltip.h"
 
 #include <QEvent>
 #include <QHelpEvent>

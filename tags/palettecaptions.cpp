@@ -1,4 +1,4 @@
-#include "palettecaptions.h"
+#include "tags/palettecaptions.h"
 
 QString fontSizeCaption(int size)
 {

@@ -1,6 +1,6 @@
-#include "palettewidgets.h"
+#include "tags/palettewidgets.h"
 
-#include "literaltooltip.h"
+#include "tags/literaltooltip.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,11 +1,11 @@
-#include "pickerbuttons.h"
+#include "tags/pickerbuttons.h"
 
-#include "commandwiring.h"
-#include "insertion.h"
-#include "pickerfragments.h"
-#include "sourceeditor.h"
-#include "tagfrm.h"
-#include "tagpalette.h"
+#include "platform/commandwiring.h"
+#include "tags/insertion.h"
+#include "tags/pickerfragments.h"
+#include "platform/sourceeditor.h"
+#include "tags/tagfrm.h"
+#include "tags/tagpalette.h"
 
 #include <QPushButton>
 

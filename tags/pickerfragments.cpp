@@ -1,4 +1,4 @@
-#include "pickerfragments.h"
+#include "tags/pickerfragments.h"
 
 QString fontColorFragment(const QString &chosenColor, const QString &selection)
 {

@@ -1,8 +1,8 @@
-#include "tagbars.h"
+#include "tags/tagbars.h"
 
-#include "palettewidgets.h"
-#include "tagpalette.h"
-#include "tagtables.h"
+#include "tags/palettewidgets.h"
+#include "tags/tagpalette.h"
+#include "tags/tagtables.h"
 
 #include <QFont>
 #include <QGridLayout>

@@ -1,10 +1,10 @@
-#include "tagbuttons.h"
+#include "tags/tagbuttons.h"
 
-#include "commandwiring.h"
-#include "insertion.h"
-#include "sourceeditor.h"
-#include "tagpalette.h"
-#include "tagtables.h"
+#include "platform/commandwiring.h"
+#include "tags/insertion.h"
+#include "platform/sourceeditor.h"
+#include "tags/tagpalette.h"
+#include "tags/tagtables.h"
 
 #include <QPushButton>
 

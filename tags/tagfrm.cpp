@@ -1,4 +1,4 @@
-#include "tagfrm.h"
+#include "tags/tagfrm.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

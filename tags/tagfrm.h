@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interaction.h"
-#include "tagvalue.h"
+#include "platform/interaction.h"
+#include "tags/tagvalue.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "tagmenu.h"
+#include "tags/tagmenu.h"
 
-#include "menubuilding.h"
+#include "platform/menubuilding.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,10 +1,10 @@
-#include "tagmenus.h"
+#include "tags/tagmenus.h"
 
-#include "commandwiring.h"
-#include "insertion.h"
-#include "palettecaptions.h"
-#include "sourceeditor.h"
-#include "tagtables.h"
+#include "platform/commandwiring.h"
+#include "tags/insertion.h"
+#include "tags/palettecaptions.h"
+#include "platform/sourceeditor.h"
+#include "tags/tagtables.h"
 
 #include <QAction>
 #include <QMenu>

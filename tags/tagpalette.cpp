@@ -1,10 +1,10 @@
-#include "tagpalette.h"
+#include "tags/tagpalette.h"
 
-#include "formicons.h"
-#include "palettecaptions.h"
-#include "palettewidgets.h"
-#include "tagbars.h"
-#include "tagtables.h"
+#include "tags/formicons.h"
+#include "tags/palettecaptions.h"
+#include "tags/palettewidgets.h"
+#include "tags/tagbars.h"
+#include "tags/tagtables.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

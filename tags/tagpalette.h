@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tagbars.h"
+#include "tags/tagbars.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "tagtables.h"
+#include "tags/tagtables.h"
 
 namespace {
 

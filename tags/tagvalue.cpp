@@ -1,4 +1,4 @@
-#include "tagvalue.h"
+#include "tags/tagvalue.h"
 
 QString styleBlock(const TagState &state)
 {

@@ -1,4 +1,4 @@
-#include "filelisting.h"
+#include "wizards/filelisting.h"
 
 #include <QDir>
 #include <QFileInfo>

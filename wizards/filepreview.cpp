@@ -1,6 +1,6 @@
-#include "filepreview.h"
+#include "wizards/filepreview.h"
 
-#include "textencoding.h"
+#include "platform/textencoding.h"
 
 #include <QFile>
 #include <QFileInfo>

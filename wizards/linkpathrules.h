@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pathrules.h"
+#include "platform/pathrules.h"
 
 #include <QString>
 

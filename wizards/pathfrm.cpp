@@ -1,9 +1,9 @@
-#include "pathfrm.h"
+#include "wizards/pathfrm.h"
 
-#include "browserview.h"
-#include "filelisting.h"
-#include "filepreview.h"
-#include "sizeline.h"
+#include "platform/browserview.h"
+#include "wizards/filelisting.h"
+#include "wizards/filepreview.h"
+#include "wizards/sizeline.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

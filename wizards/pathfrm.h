@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interaction.h"
-#include "linkpathrules.h"
+#include "platform/interaction.h"
+#include "wizards/linkpathrules.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "sizeline.h"
+#include "wizards/sizeline.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "toolsmenu.h"
+#include "wizards/toolsmenu.h"
 
-#include "menubuilding.h"
+#include "platform/menubuilding.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,9 +2,9 @@
 
 // A run of the main window for tests: its own program folder, settings file and
 // scripted answers.
-#include "form1.h"
+#include "app/form1.h"
 #include "scriptedinteraction.h"
-#include "settingsstore.h"
+#include "app/settingsstore.h"
 
 #include <QDir>
 #include <QFile>

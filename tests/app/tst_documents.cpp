@@ -1,8 +1,8 @@
-#include "browserview.h"
+#include "platform/browserview.h"
 #include "formsession.h"
-#include "localpagescheme.h"
-#include "sourceeditor.h"
-#include "storedsettings.h"
+#include "platform/localpagescheme.h"
+#include "platform/sourceeditor.h"
+#include "app/storedsettings.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -2,10 +2,10 @@
 // and scripted answers: each either puts its text in, or is one of the buttons whose
 // window comes later and is disabled. A button this list does not know fails the test.
 #include "../tags/expectedtags.h"
-#include "browserview.h"
+#include "platform/browserview.h"
 #include "formsession.h"
-#include "localpagescheme.h"
-#include "sourceeditor.h"
+#include "platform/localpagescheme.h"
+#include "platform/sourceeditor.h"
 
 #include <QDialog>
 #include <QPushButton>

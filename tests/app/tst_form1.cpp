@@ -1,13 +1,13 @@
-#include "browserview.h"
-#include "form1.h"
-#include "frmsplash.h"
-#include "localpagescheme.h"
+#include "platform/browserview.h"
+#include "app/form1.h"
+#include "app/frmsplash.h"
+#include "platform/localpagescheme.h"
 #include "formsession.h"
 #include "scriptedinteraction.h"
-#include "settingsstore.h"
-#include "sourceeditor.h"
-#include "storedsettings.h"
-#include "textfile.h"
+#include "app/settingsstore.h"
+#include "platform/sourceeditor.h"
+#include "app/storedsettings.h"
+#include "platform/textfile.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "mainwindowlayout.h"
+#include "app/mainwindowlayout.h"
 
 #include <QTest>
 

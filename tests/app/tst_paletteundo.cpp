@@ -1,10 +1,10 @@
 // The tag palette and the undo history through the main window, as a user drives them:
 // clicks on the palette, typing, Ctrl+Z and the Edit menu.
-#include "browserview.h"
+#include "platform/browserview.h"
 #include "formsession.h"
-#include "localpagescheme.h"
-#include "sourceeditor.h"
-#include "undohistory.h"
+#include "platform/localpagescheme.h"
+#include "platform/sourceeditor.h"
+#include "undo/undohistory.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

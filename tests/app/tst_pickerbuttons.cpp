@@ -1,11 +1,11 @@
 // The palette buttons that open a picker, through the main window: each opens its picker,
 // and inserts from the string the picker leaves, confirmed or closed.
-#include "browserview.h"
+#include "platform/browserview.h"
 #include "dialogdriver.h"
 #include "formsession.h"
-#include "localpagescheme.h"
-#include "rgbsliderset.h"
-#include "sourceeditor.h"
+#include "platform/localpagescheme.h"
+#include "dialogs/rgbsliderset.h"
+#include "platform/sourceeditor.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
-#include "settingsstore.h"
-#include "storedsettings.h"
+#include "app/settingsstore.h"
+#include "app/storedsettings.h"
 
 #include <QFile>
 #include <QTemporaryDir>

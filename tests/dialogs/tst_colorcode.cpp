@@ -1,4 +1,4 @@
-#include "colorcode.h"
+#include "dialogs/colorcode.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "colorfrm.h"
+#include "dialogs/colorfrm.h"
 #include "dialogdriver.h"
-#include "rgbsliderset.h"
+#include "dialogs/rgbsliderset.h"
 #include "scriptedinteraction.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "rgbsliderset.h"
+#include "dialogs/rgbsliderset.h"
 
 #include <QGridLayout>
 #include <QLabel>

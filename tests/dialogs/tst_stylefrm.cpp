@@ -1,6 +1,6 @@
-#include "rgbsliderset.h"
+#include "dialogs/rgbsliderset.h"
 #include "scriptedinteraction.h"
-#include "stylefrm.h"
+#include "dialogs/stylefrm.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -24,11 +24,11 @@
 //                          "closed: 1" or "closed: 0"
 // Every message the program shows is printed as "message: TEXT" when it is shown.
 // Texts are printed with backslash, CR and LF escaped, so that each stays on one line.
-#include "form1.h"
-#include "localpagescheme.h"
+#include "app/form1.h"
+#include "platform/localpagescheme.h"
 #include "scriptedinteraction.h"
-#include "settingsstore.h"
-#include "sourceeditor.h"
+#include "app/settingsstore.h"
+#include "platform/sourceeditor.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

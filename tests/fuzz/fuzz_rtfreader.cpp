@@ -1,6 +1,6 @@
 // libFuzzer entry for the RTF reader: every input must come back without a crash,
 // in bounded time, with output no larger than the rules allow.
-#include "rtfreader.h"
+#include "platform/rtfreader.h"
 
 #include <cstddef>
 #include <cstdint>

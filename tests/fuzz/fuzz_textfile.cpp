@@ -1,7 +1,7 @@
 // libFuzzer entry for reading and saving documents. Whatever the bytes, reading and
 // saving a second time gives the bytes of the first save; and a file whose breaks are
 // all CR LF or all LF saves back as it was, plus the final break a save adds.
-#include "textfile.h"
+#include "platform/textfile.h"
 
 #include <cstddef>
 #include <cstdint>

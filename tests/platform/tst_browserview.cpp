@@ -1,5 +1,5 @@
-#include "browserview.h"
-#include "localpagescheme.h"
+#include "platform/browserview.h"
+#include "platform/localpagescheme.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "crlfmodel.h"
-#include "standins.h"
+#include "platform/crlfmodel.h"
+#include "platform/standins.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "sourceeditor.h"
+#include "platform/sourceeditor.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "textencoding.h"
+#include "platform/textencoding.h"
 
 #include <QTest>
 

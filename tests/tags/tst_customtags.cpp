@@ -1,10 +1,10 @@
 // The tag definition dialog and the tag menus.
 #include "dialogdriver.h"
 #include "scriptedinteraction.h"
-#include "sourceeditor.h"
-#include "tagfrm.h"
-#include "tagmenus.h"
-#include "tagtables.h"
+#include "platform/sourceeditor.h"
+#include "tags/tagfrm.h"
+#include "tags/tagmenus.h"
+#include "tags/tagtables.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "custombuttons.h"
-#include "commandwiring.h"
-#include "elementbuttons.h"
+#include "tags/custombuttons.h"
+#include "platform/commandwiring.h"
+#include "tags/elementbuttons.h"
 #include "scriptedinteraction.h"
-#include "sourceeditor.h"
-#include "tagpalette.h"
+#include "platform/sourceeditor.h"
+#include "tags/tagpalette.h"
 
 #include <QKeySequence>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "insertion.h"
-#include "sourceeditor.h"
-#include "tagtables.h"
+#include "tags/insertion.h"
+#include "platform/sourceeditor.h"
+#include "tags/tagtables.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
 #include "expectedtags.h"
-#include "palettewidgets.h"
-#include "sourceeditor.h"
-#include "tagbuttons.h"
-#include "tagpalette.h"
-#include "tagtables.h"
+#include "tags/palettewidgets.h"
+#include "platform/sourceeditor.h"
+#include "tags/tagbuttons.h"
+#include "tags/tagpalette.h"
+#include "tags/tagtables.h"
 
 #include <QFontInfo>
 #include <QHelpEvent>

@@ -1,5 +1,5 @@
 #include "expectedtags.h"
-#include "tagtables.h"
+#include "tags/tagtables.h"
 
 #include <QTest>
 

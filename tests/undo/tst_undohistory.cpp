@@ -1,6 +1,6 @@
-#include "undohistory.h"
+#include "undo/undohistory.h"
 
-#include "textfile.h"
+#include "platform/textfile.h"
 
 #include <QDir>
 #include <QFile>

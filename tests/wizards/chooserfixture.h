@@ -2,7 +2,7 @@
 
 #include "dialogdriver.h"
 
-#include "pathfrm.h"
+#include "wizards/pathfrm.h"
 #include "scriptedinteraction.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
-#include "filelisting.h"
-#include "filepreview.h"
-#include "sizeline.h"
+#include "wizards/filelisting.h"
+#include "wizards/filepreview.h"
+#include "wizards/sizeline.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "linkpathrules.h"
+#include "wizards/linkpathrules.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "browserview.h"
+#include "platform/browserview.h"
 #include "chooserfixture.h"
-#include "localpagescheme.h"
+#include "platform/localpagescheme.h"
 
 #include <QApplication>
 #include <QCheckBox>

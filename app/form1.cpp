@@ -1,21 +1,21 @@
 #include "app/form1.h"
 
-#include "platform/browserview.h"
 #include "app/frmsplash.h"
 #include "app/mainwindowlayout.h"
-#include "platform/pathrules.h"
 #include "app/settingsstore.h"
-#include "platform/sourceeditor.h"
-#include "tags/tagbars.h"
-#include "tags/custombuttons.h"
-#include "dialogs/colorfrm.h"
-#include "tags/elementbuttons.h"
-#include "wizards/pathfrm.h"
-#include "tags/pickerbuttons.h"
-#include "dialogs/stylefrm.h"
-#include "tags/tagbuttons.h"
-#include "platform/textfile.h"
 #include "app/windowtitle.h"
+#include "dialogs/colorfrm.h"
+#include "dialogs/stylefrm.h"
+#include "platform/browserview.h"
+#include "platform/pathrules.h"
+#include "platform/sourceeditor.h"
+#include "platform/textfile.h"
+#include "tags/custombuttons.h"
+#include "tags/elementbuttons.h"
+#include "tags/pickerbuttons.h"
+#include "tags/tagbars.h"
+#include "tags/tagbuttons.h"
+#include "wizards/pathfrm.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -34,7 +34,7 @@ QRect twipsRect(double left, double top, double width, double height)
 {
     return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
-}
+} // namespace
 
 Form1::Form1(Interaction interaction, SettingsStore &settings, QString programFolder, QWidget *parent)
     : QMainWindow(parent)
@@ -338,8 +338,8 @@ void Form1::LayoutMainWindow()
     const std::optional<MainWindowLayout> layout = ::LayoutMainWindow(input);
     if (!layout)
         return;
-    WebBrowser1->setGeometry(twipsToPixels(layout->previewLeft), WebBrowser1->y(),
-                             twipsToPixels(layout->previewWidth), twipsToPixels(layout->previewHeight));
+    WebBrowser1->setGeometry(twipsToPixels(layout->previewLeft), WebBrowser1->y(), twipsToPixels(layout->previewWidth),
+                             twipsToPixels(layout->previewHeight));
     Text2->resize(twipsToPixels(layout->editorWidth), twipsToPixels(layout->editorHeight));
     Command7->move(twipsToPixels(layout->buttonLeft), twipsToPixels(layout->buttonTop));
     HScroll1->resize(twipsToPixels(layout->dividerWidth), twipsToPixels(layout->dividerHeight));

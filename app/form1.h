@@ -1,16 +1,16 @@
 #pragma once
 
-#include "platform/commandwiring.h"
-#include "platform/interaction.h"
 #include "app/mainmenu.h"
-#include "preview/previewrefresh.h"
 #include "app/programstate.h"
 #include "app/storedsettings.h"
+#include "platform/commandwiring.h"
+#include "platform/interaction.h"
+#include "platform/textencoding.h"
+#include "platform/textfile.h"
+#include "preview/previewrefresh.h"
 #include "tags/tagmenus.h"
 #include "tags/tagpalette.h"
 #include "tags/tagtables.h"
-#include "platform/textencoding.h"
-#include "platform/textfile.h"
 #include "undo/undohistory.h"
 
 #include <QMainWindow>
@@ -53,7 +53,7 @@ public:
     QCheckBox *Check2 = nullptr;
     TagPalette Palette;
     MainMenu menu;
-    TagMenus tagMenus; // TagSyu, TagTan
+    TagMenus tagMenus;           // TagSyu, TagTan
     QList<QAction *> fileSaikin; // the recent-file entries 1 to RecentCount
 
     ProgramState Program;

@@ -3,13 +3,13 @@
 #include "app/form1.h"
 
 #include "app/documentfilters.h"
-#include "tags/palettecaptions.h"
-#include "platform/pathrules.h"
 #include "app/recentfiles.h"
+#include "app/windowtitle.h"
+#include "platform/pathrules.h"
 #include "platform/rtfreader.h"
 #include "platform/sourceeditor.h"
 #include "platform/textfile.h"
-#include "app/windowtitle.h"
+#include "tags/palettecaptions.h"
 
 #include <QFile>
 #include <QMenu>
@@ -210,7 +210,8 @@ void Form1::FileShell()
     environment.insert(QStringLiteral("VELQUIN_START_MINIMIZED"), QStringLiteral("1"));
     process.setProcessEnvironment(environment);
     if (!process.startDetached())
-        showMessage(QStringLiteral("Velquin をもう一つ起動できませんでした。\n") + m_executablePath, MessageIcon::Critical);
+        showMessage(QStringLiteral("Velquin をもう一つ起動できませんでした。\n") + m_executablePath,
+                    MessageIcon::Critical);
 }
 
 void Form1::addRecentFile(const QString &path)

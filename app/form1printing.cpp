@@ -36,7 +36,7 @@ void Form1::PrintBrowse()
         return;
     }
     // The page prints in the background; the printer lives until it is done.
-    connect(WebBrowser1, &QWebEngineView::printFinished, this, [printer] { delete printer; },
-            Qt::SingleShotConnection);
+    connect(
+        WebBrowser1, &QWebEngineView::printFinished, this, [printer] { delete printer; }, Qt::SingleShotConnection);
     WebBrowser1->printPage(printer);
 }

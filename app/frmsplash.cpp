@@ -24,11 +24,14 @@ QPixmap drawLogo()
     painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("</>"));
     return pixmap;
 }
-}
+} // namespace
 
 QString versionCaption()
 {
-    return QStringLiteral("Ver. %1.%2.%3").arg(VELQUIN_VERSION_MAJOR).arg(VELQUIN_VERSION_MINOR).arg(VELQUIN_VERSION_PATCH);
+    return QStringLiteral("Ver. %1.%2.%3")
+        .arg(VELQUIN_VERSION_MAJOR)
+        .arg(VELQUIN_VERSION_MINOR)
+        .arg(VELQUIN_VERSION_PATCH);
 }
 
 frmSplash::frmSplash(QWidget *parent)

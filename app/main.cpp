@@ -1,6 +1,6 @@
 #include "app/form1.h"
-#include "platform/localpagescheme.h"
 #include "app/settingsstore.h"
+#include "platform/localpagescheme.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "editing/editmenu.h"
 #include "app/filemenu.h"
-#include "info/helpmenu.h"
+#include "editing/editmenu.h"
 #include "editing/markermenu.h"
 #include "editing/searchmenu.h"
+#include "info/helpmenu.h"
 #include "tags/tagmenu.h"
 #include "wizards/toolsmenu.h"
 

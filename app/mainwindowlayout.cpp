@@ -18,8 +18,8 @@ std::optional<MainWindowLayout> LayoutMainWindow(const MainWindowLayoutInput &in
     out.dividerWidth = in.clientWidth - in.editorLeft + 420;
     out.paletteWidth = in.clientWidth - 80;
     out.dividerHeight = out.editorHeight;
-    for (double size : {out.previewWidth, out.previewHeight, out.editorHeight, out.editorWidth,
-                        out.dividerWidth, out.paletteWidth, out.dividerHeight}) {
+    for (double size : {out.previewWidth, out.previewHeight, out.editorHeight, out.editorWidth, out.dividerWidth,
+                        out.paletteWidth, out.dividerHeight}) {
         if (size < 0)
             return std::nullopt;
     }

@@ -7,17 +7,15 @@ QString keyPath(const QString &section, const QString &key)
 {
     return section + QLatin1Char('/') + key;
 }
-}
+} // namespace
 
 SettingsStore::SettingsStore()
     : m_settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("velquin"), QStringLiteral("velquin"))
-{
-}
+{}
 
 SettingsStore::SettingsStore(const QString &filePath)
     : m_settings(filePath, QSettings::IniFormat)
-{
-}
+{}
 
 QString SettingsStore::readText(const QString &section, const QString &key, const QString &defaultValue) const
 {

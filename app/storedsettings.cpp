@@ -5,7 +5,7 @@
 namespace {
 const QString mainSection = QStringLiteral("main");
 const QString recentSection = QStringLiteral("manu");
-}
+} // namespace
 
 QStringList readRecentFiles(const SettingsStore &store)
 {

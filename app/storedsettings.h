@@ -18,7 +18,7 @@ struct CustomTagTexts {
 struct StoredSettings {
     QStringList recentFiles; // newest first, full paths as shown in the File menu
     CustomTagTexts customTags;
-    qint16 undoMode = 1;     // 0 none, 1 files, 2 memory
+    qint16 undoMode = 1; // 0 none, 1 files, 2 memory
 };
 
 QStringList readRecentFiles(const SettingsStore &store);

@@ -1,13 +1,13 @@
 // Open of a 10 MB page until the editor shows it and the preview was asked for,
 // against ReadTextFile alone on the same file. Prints both medians.
+#include "app/form1.h"
+#include "app/settingsstore.h"
 #include "benchsupport.h"
 #include "platform/browserview.h"
-#include "app/form1.h"
 #include "platform/localpagescheme.h"
-#include "scriptedinteraction.h"
-#include "app/settingsstore.h"
 #include "platform/sourceeditor.h"
 #include "platform/textfile.h"
+#include "scriptedinteraction.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,6 @@
 // Cost of the source editor's model on large texts: typing (a character typed and
-// erased again per iteration, so two edits), and setting the whole text. The plain widget's figures are the baseline the adapter adds to.
+// erased again per iteration, so two edits), and setting the whole text. The plain widget's figures are the baseline
+// the adapter adds to.
 #include "platform/sourceeditor.h"
 
 #include <QApplication>
@@ -50,10 +51,16 @@ void typeCharacter(benchmark::State &state, const QString &lineBreak)
     benchmark::DoNotOptimize(editor.text().size());
 }
 
-void BM_TypeCharacter(benchmark::State &state) { typeCharacter(state, QStringLiteral("\r\n")); }
+void BM_TypeCharacter(benchmark::State &state)
+{
+    typeCharacter(state, QStringLiteral("\r\n"));
+}
 
 // A file with LF line ends keeps them as lone LFs.
-void BM_TypeCharacterLoneLf(benchmark::State &state) { typeCharacter(state, QStringLiteral("\n")); }
+void BM_TypeCharacterLoneLf(benchmark::State &state)
+{
+    typeCharacter(state, QStringLiteral("\n"));
+}
 
 void BM_TypeCharacterPlainWidget(benchmark::State &state)
 {
@@ -106,7 +113,11 @@ constexpr int kKB = 1000;
 } // namespace
 
 BENCHMARK(BM_TypeCharacter)->Arg(100 * kKB)->Arg(1000 * kKB)->Arg(10000 * kKB)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TypeCharacterPlainWidget)->Arg(100 * kKB)->Arg(1000 * kKB)->Arg(10000 * kKB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypeCharacterPlainWidget)
+    ->Arg(100 * kKB)
+    ->Arg(1000 * kKB)
+    ->Arg(10000 * kKB)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypeCharacterLoneLf)->Arg(100 * kKB)->Arg(1000 * kKB)->Arg(10000 * kKB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SetText)->Arg(100 * kKB)->Arg(1000 * kKB)->Arg(10000 * kKB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetTextLoneLf)->Arg(100 * kKB)->Arg(1000 * kKB)->Arg(10000 * kKB)->Unit(benchmark::kMillisecond);

@@ -72,8 +72,8 @@ void BM_CopyWithCp(benchmark::State &state)
     for (auto _ : state) {
         pid_t pid = 0;
         int status = 0;
-        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv, environ) != 0
-            || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv, environ) != 0 || waitpid(pid, &status, 0) != pid ||
+            !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("cp failed");
             break;
         }
@@ -98,7 +98,8 @@ void BM_PlainOverwriteForComparison(benchmark::State &state)
     Files &f = files();
     for (auto _ : state) {
         QFile file(f.copy);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(f.sourceBytes) != f.sourceBytes.size()) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(f.sourceBytes) != f.sourceBytes.size()) {
             state.SkipWithError("write failed");
             break;
         }

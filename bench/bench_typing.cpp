@@ -1,12 +1,12 @@
 // Time of the main thread for one typed character with real-time preview on, from the
 // key press through the change handling (preview file written, navigation requested,
 // pending events let run). Prints the median per document size.
-#include "benchsupport.h"
 #include "app/form1.h"
-#include "platform/localpagescheme.h"
-#include "scriptedinteraction.h"
 #include "app/settingsstore.h"
+#include "benchsupport.h"
+#include "platform/localpagescheme.h"
 #include "platform/sourceeditor.h"
+#include "scriptedinteraction.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -9,8 +9,7 @@ QString twoDigitHex(int value)
 
 QString ShowColorCode(const RgbChannels &channels)
 {
-    return QLatin1Char('#') + twoDigitHex(channels.red) + twoDigitHex(channels.green)
-        + twoDigitHex(channels.blue);
+    return QLatin1Char('#') + twoDigitHex(channels.red) + twoDigitHex(channels.green) + twoDigitHex(channels.blue);
 }
 
 bool codeTextIsBlack(const RgbChannels &channels)

@@ -12,8 +12,8 @@ namespace {
 constexpr int SwatchSize = 17; // pixels
 constexpr int SliderLength = 200;
 
-QScrollBar *channelSlider(QWidget *parent, const QString &name, Qt::Orientation orientation,
-                          int channel, int troughStep)
+QScrollBar *channelSlider(QWidget *parent, const QString &name, Qt::Orientation orientation, int channel,
+                          int troughStep)
 {
     auto *slider = new QScrollBar(orientation, parent);
     slider->setObjectName(name);
@@ -58,8 +58,7 @@ void setSliderChannel(QScrollBar *slider, int channel)
 void paintSwatch(QLabel *swatch, const RgbChannels &channels)
 {
     QPalette palette = swatch->palette();
-    palette.setColor(QPalette::Window, QColor(std::clamp(channels.red, 0, 255),
-                                              std::clamp(channels.green, 0, 255),
+    palette.setColor(QPalette::Window, QColor(std::clamp(channels.red, 0, 255), std::clamp(channels.green, 0, 255),
                                               std::clamp(channels.blue, 0, 255)));
     swatch->setPalette(palette);
 }
@@ -70,9 +69,12 @@ RgbSliderSet::RgbSliderSet(QWidget *parent, const RgbSliderOptions &options)
     , m_channels(options.initial)
 {
     const QString &suffix = options.nameSuffix;
-    redscr = channelSlider(parent, QStringLiteral("redscr") + suffix, m_orientation, m_channels.red, options.troughStep);
-    greenscr = channelSlider(parent, QStringLiteral("greenscr") + suffix, m_orientation, m_channels.green, options.troughStep);
-    bluescr = channelSlider(parent, QStringLiteral("bluescr") + suffix, m_orientation, m_channels.blue, options.troughStep);
+    redscr =
+        channelSlider(parent, QStringLiteral("redscr") + suffix, m_orientation, m_channels.red, options.troughStep);
+    greenscr =
+        channelSlider(parent, QStringLiteral("greenscr") + suffix, m_orientation, m_channels.green, options.troughStep);
+    bluescr =
+        channelSlider(parent, QStringLiteral("bluescr") + suffix, m_orientation, m_channels.blue, options.troughStep);
     redlbl = swatchLabel(parent, QStringLiteral("redlbl") + suffix);
     greenlbl = swatchLabel(parent, QStringLiteral("greenlbl") + suffix);
     bluelbl = swatchLabel(parent, QStringLiteral("bluelbl") + suffix);
@@ -85,7 +87,8 @@ RgbSliderSet::RgbSliderSet(QWidget *parent, const RgbSliderOptions &options)
     paintSwatch(alllbl, m_channels);
 
     connect(redscr, &QScrollBar::valueChanged, this, [this] { sliderMoved(redscr, redlbl, &RgbChannels::red); });
-    connect(greenscr, &QScrollBar::valueChanged, this, [this] { sliderMoved(greenscr, greenlbl, &RgbChannels::green); });
+    connect(greenscr, &QScrollBar::valueChanged, this,
+            [this] { sliderMoved(greenscr, greenlbl, &RgbChannels::green); });
     connect(bluescr, &QScrollBar::valueChanged, this, [this] { sliderMoved(bluescr, bluelbl, &RgbChannels::blue); });
 }
 

@@ -13,9 +13,9 @@ class QWidget;
 // How one dialog wants its sliders: the colour mixer's are the defaults.
 struct RgbSliderOptions {
     Qt::Orientation orientation = Qt::Horizontal;
-    RgbChannels initial;     // thumbs, channels and swatches start here
-    int troughStep = 1;      // a click beside the thumb; arrows always move by 1
-    QString nameSuffix;      // "(0)", "(1)" where a dialog has two sets
+    RgbChannels initial; // thumbs, channels and swatches start here
+    int troughStep = 1;  // a click beside the thumb; arrows always move by 1
+    QString nameSuffix;  // "(0)", "(1)" where a dialog has two sets
 };
 
 // Three channel sliders with their swatches and a mix swatch. Each slider runs from 255

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int NumberWidth = 48;    // pixels
+constexpr int NumberWidth = 48; // pixels
 constexpr int UnitListWidth = 48;
 constexpr int UnitListHeight = 40;
 constexpr int NameWidth = 140;
@@ -74,8 +74,7 @@ StyleLength lengthOf(const QCheckBox *check, const QLineEdit *number, const QLis
 
 } // namespace
 
-styleFrm::styleFrm(const Interaction &interaction, QString &chosenStyle, QString &chosenColor,
-                   QWidget *parent)
+styleFrm::styleFrm(const Interaction &interaction, QString &chosenStyle, QString &chosenColor, QWidget *parent)
     : QDialog(parent)
     , m_interaction(interaction)
     , m_chosenStyle(chosenStyle)
@@ -271,8 +270,7 @@ void styleFrm::Command3_Click()
     accept();
 }
 
-void openStyleSheet(const Interaction &interaction, QWidget *parent, QString &chosenStyle,
-                    QString &chosenColor)
+void openStyleSheet(const Interaction &interaction, QWidget *parent, QString &chosenStyle, QString &chosenColor)
 {
     styleFrm dialog(interaction, chosenStyle, chosenColor, parent);
     interaction.runModal(dialog);

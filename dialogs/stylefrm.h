@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/interaction.h"
 #include "dialogs/stylevalue.h"
+#include "platform/interaction.h"
 
 #include <QDialog>
 #include <QString>
@@ -20,8 +20,7 @@ class QRadioButton;
 class styleFrm : public QDialog {
     Q_OBJECT
 public:
-    styleFrm(const Interaction &interaction, QString &chosenStyle, QString &chosenColor,
-             QWidget *parent = nullptr);
+    styleFrm(const Interaction &interaction, QString &chosenStyle, QString &chosenColor, QWidget *parent = nullptr);
 
     // What the controls hold now.
     StyleSheetState state() const;
@@ -87,5 +86,4 @@ private:
 
 // Shows a fresh style sheet dialog modally over parent. chosenStyle changes only on "OK";
 // chosenColor changes when a colour is confirmed in the mixer the dialog opens.
-void openStyleSheet(const Interaction &interaction, QWidget *parent, QString &chosenStyle,
-                    QString &chosenColor);
+void openStyleSheet(const Interaction &interaction, QWidget *parent, QString &chosenStyle, QString &chosenColor);

@@ -2,16 +2,15 @@
 
 QStringList fontClassItems()
 {
-    return {QStringLiteral("serif"), QStringLiteral("sans-serif"), QStringLiteral("cursive"),
-            QStringLiteral("fantasy"), QStringLiteral("monospace")};
+    return {QStringLiteral("serif"), QStringLiteral("sans-serif"), QStringLiteral("cursive"), QStringLiteral("fantasy"),
+            QStringLiteral("monospace")};
 }
 
 QStringList sizeNameItems()
 {
     // "midium" is the keyword as this program has always written it.
-    return {QStringLiteral("xx-small"), QStringLiteral("x-small"), QStringLiteral("small"),
-            QStringLiteral("midium"), QStringLiteral("large"), QStringLiteral("x-large"),
-            QStringLiteral("xx-large")};
+    return {QStringLiteral("xx-small"), QStringLiteral("x-small"), QStringLiteral("small"),   QStringLiteral("midium"),
+            QStringLiteral("large"),    QStringLiteral("x-large"), QStringLiteral("xx-large")};
 }
 
 QStringList unitItems()

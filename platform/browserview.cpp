@@ -43,9 +43,9 @@ SharedEngine sharedEngine()
 class NoWindowsPage : public QWebEnginePage {
 public:
     NoWindowsPage(QWebEngineProfile *profile, BrowserView *view)
-        : QWebEnginePage(profile, view), m_view(view)
-    {
-    }
+        : QWebEnginePage(profile, view)
+        , m_view(view)
+    {}
 
 protected:
     QWebEnginePage *createWindow(WebWindowType) override
@@ -61,14 +61,14 @@ private:
 
 bool sameTarget(const QUrl &a, const QUrl &b)
 {
-    return a.scheme() == b.scheme() && a.host() == b.host()
-           && a.path(QUrl::FullyDecoded) == b.path(QUrl::FullyDecoded);
+    return a.scheme() == b.scheme() && a.host() == b.host() && a.path(QUrl::FullyDecoded) == b.path(QUrl::FullyDecoded);
 }
 
 } // namespace
 
 BrowserView::BrowserView(QWidget *parent)
-    : QWebEngineView(parent), m_handler(sharedEngine().handler)
+    : QWebEngineView(parent)
+    , m_handler(sharedEngine().handler)
 {
     auto *noWindows = new NoWindowsPage(sharedEngine().profile, this);
     setPage(noWindows);

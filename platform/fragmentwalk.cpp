@@ -7,8 +7,7 @@ void forEachFragment(const QTextDocument &document, int from, int to,
                      const std::function<void(const QTextFragment &fragment, int a, int b)> &visit,
                      const std::function<void(const QTextBlock &block)> &blockEnd)
 {
-    for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() < to;
-         block = block.next()) {
+    for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() < to; block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const int a = qMax(from, fragment.position());

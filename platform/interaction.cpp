@@ -33,11 +33,21 @@ MessageAnswer showMessage(QWidget *parent, const MessageRequest &request)
     box.setWindowTitle(request.title);
     box.setText(request.text);
     switch (request.icon) {
-    case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MessageIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case MessageIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MessageIcon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MessageIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MessageIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
     }
     switch (request.buttons) {
     case MessageButtons::Ok:
@@ -52,10 +62,14 @@ MessageAnswer showMessage(QWidget *parent, const MessageRequest &request)
         break;
     }
     switch (box.exec()) {
-    case QMessageBox::Yes: return MessageAnswer::Yes;
-    case QMessageBox::No: return MessageAnswer::No;
-    case QMessageBox::Cancel: return MessageAnswer::Cancel;
-    default: break;
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    case QMessageBox::Cancel:
+        return MessageAnswer::Cancel;
+    default:
+        break;
     }
     // The close box of a Yes/No/Cancel box counts as Cancel.
     return request.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
@@ -64,15 +78,14 @@ MessageAnswer showMessage(QWidget *parent, const MessageRequest &request)
 std::optional<QString> showPrompt(QWidget *parent, const PromptRequest &request)
 {
     bool ok = false;
-    const QString answer = QInputDialog::getText(parent, request.title, request.label,
-                                                 QLineEdit::Normal, request.defaultText, &ok);
+    const QString answer =
+        QInputDialog::getText(parent, request.title, request.label, QLineEdit::Normal, request.defaultText, &ok);
     if (!ok)
         return std::nullopt;
     return answer;
 }
 
-std::optional<QString> showFileDialog(QWidget *parent, const FileDialogRequest &request,
-                                      FileDialogState &state)
+std::optional<QString> showFileDialog(QWidget *parent, const FileDialogRequest &request, FileDialogState &state)
 {
     QFileDialog dialog(parent);
     const QStringList filters = qtNameFilters(request.filter);
@@ -104,8 +117,8 @@ bool showPrintDialog(QWidget *parent, QPrinter &printer, const PrintDialogReques
 {
     QPrintDialog dialog(&printer, parent);
     // Printing to a file is left out; copies go to the printer driver.
-    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintPageRange
-        | QAbstractPrintDialog::PrintShowPageSize;
+    QAbstractPrintDialog::PrintDialogOptions options =
+        QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintShowPageSize;
     if (request.selectionOffered)
         options |= QAbstractPrintDialog::PrintSelection;
     dialog.setOptions(options);

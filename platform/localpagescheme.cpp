@@ -50,8 +50,7 @@ void replyWithFile(QWebEngineUrlRequestJob *job, const QString &path, const QByt
         job->fail(QWebEngineUrlRequestJob::RequestDenied);
         return;
     }
-    job->reply(contentType.isEmpty() ? QMimeDatabase().mimeTypeForFile(info).name().toLatin1() : contentType,
-               file);
+    job->reply(contentType.isEmpty() ? QMimeDatabase().mimeTypeForFile(info).name().toLatin1() : contentType, file);
 }
 
 QString cleanAbsolute(const QString &path)
@@ -93,16 +92,14 @@ QString LocalPageScheme::pathForUrl(const QUrl &url)
 
 LocalPageSchemeHandler::LocalPageSchemeHandler(QObject *parent)
     : QWebEngineUrlSchemeHandler(parent)
-{
-}
+{}
 
 void LocalPageSchemeHandler::setPage(const QString &path, const QByteArray &charset)
 {
     m_pages.insert(cleanAbsolute(path), Page{charset, {}, false});
 }
 
-void LocalPageSchemeHandler::setPageContent(const QString &path, const QByteArray &content,
-                                            const QByteArray &charset)
+void LocalPageSchemeHandler::setPageContent(const QString &path, const QByteArray &content, const QByteArray &charset)
 {
     m_pages.insert(cleanAbsolute(path), Page{charset, content, true});
 }

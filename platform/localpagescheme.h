@@ -19,7 +19,7 @@ void registerScheme();
 
 QUrl urlForPath(const QString &path);
 QString pathForUrl(const QUrl &url);
-}
+} // namespace LocalPageScheme
 
 class LocalPageSchemeHandler : public QWebEngineUrlSchemeHandler {
     Q_OBJECT
@@ -42,7 +42,7 @@ private:
         QByteArray content;
         bool hasContent = false; // serve content instead of reading the file
     };
-    QHash<QString, Page> m_pages;     // by cleaned absolute path
+    QHash<QString, Page> m_pages;      // by cleaned absolute path
     QMap<quint64, Page> m_memoryPages; // by number; only the newest few are kept
     quint64 m_memoryCounter = 0;
 };

@@ -43,14 +43,12 @@ QString ProgramFolderFile(const QString &folder, const QString &name, PathStyle 
 
 QString ProgramFolderFile(const QString &name)
 {
-    return ProgramFolderFile(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()), name,
-                             nativePathStyle());
+    return ProgramFolderFile(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()), name, nativePathStyle());
 }
 
 bool isUntitledDocumentPath(const QString &path, const QString &programFolder, PathStyle style)
 {
-    return path == programFolder + untitledName()
-        || path == programFolder + separatorOf(style) + untitledName();
+    return path == programFolder + untitledName() || path == programFolder + separatorOf(style) + untitledName();
 }
 
 QString fileNameOfPath(const QString &path, PathStyle style)

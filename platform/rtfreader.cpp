@@ -28,10 +28,10 @@ constexpr int shiftJisCodePage = 932;
 constexpr int eucJpCodePage = 51932;
 
 enum class Destination {
-    Text,       // the document's text
-    FontTable,  // read for the fonts' character sets
+    Text,      // the document's text
+    FontTable, // read for the fonts' character sets
     ColorTable,
-    Skip        // everything else that is not text: pictures, styles, metadata...
+    Skip // everything else that is not text: pictures, styles, metadata...
 };
 
 struct GroupState {
@@ -41,7 +41,7 @@ struct GroupState {
     bool underline = false;
     int halfPoints = 0; // 0: the control's size
     int colorIndex = 0;
-    int font = -1;      // -1: the document's default font
+    int font = -1; // -1: the document's default font
     int unicodeSkip = 1;
     // Double-byte text (after \dbch) may have its own bold, italic and size, given by
     // \ab, \ai and \afs after a \dbch; -1 where it follows the text's own.
@@ -60,15 +60,54 @@ struct GroupState {
 };
 
 enum class Word {
-    Par, Line, Tab, Cell, Row,
-    EmDash, EnDash, EmSpace, EnSpace, QmSpace, Bullet, LQuote, RQuote, LDblQuote, RDblQuote,
-    Zwj, Zwnj, LtrMark, RtlMark,
-    Unicode, UnicodeSkip, Bin,
-    Bold, Italic, Underline, UnderlineNone, UnderlineColor, Plain, FontSize, Color, Font,
-    DefaultFont, AnsiCodePage,
-    LowScript, HighScript, DoubleByteScript, RightToLeftScript, LeftToRightScript,
-    AssociatedBold, AssociatedItalic, AssociatedFontSize,
-    FontTable, ColorTable, Red, Green, Blue, FontCharset, FontCodePage,
+    Par,
+    Line,
+    Tab,
+    Cell,
+    Row,
+    EmDash,
+    EnDash,
+    EmSpace,
+    EnSpace,
+    QmSpace,
+    Bullet,
+    LQuote,
+    RQuote,
+    LDblQuote,
+    RDblQuote,
+    Zwj,
+    Zwnj,
+    LtrMark,
+    RtlMark,
+    Unicode,
+    UnicodeSkip,
+    Bin,
+    Bold,
+    Italic,
+    Underline,
+    UnderlineNone,
+    UnderlineColor,
+    Plain,
+    FontSize,
+    Color,
+    Font,
+    DefaultFont,
+    AnsiCodePage,
+    LowScript,
+    HighScript,
+    DoubleByteScript,
+    RightToLeftScript,
+    LeftToRightScript,
+    AssociatedBold,
+    AssociatedItalic,
+    AssociatedFontSize,
+    FontTable,
+    ColorTable,
+    Red,
+    Green,
+    Blue,
+    FontCharset,
+    FontCodePage,
     SkipDestination
 };
 
@@ -76,36 +115,115 @@ const std::unordered_map<std::u16string_view, Word> &words()
 {
     static const std::unordered_map<std::u16string_view, Word> table = [] {
         std::unordered_map<std::u16string_view, Word> t = {
-            {u"par", Word::Par}, {u"line", Word::Line}, {u"tab", Word::Tab},
-            {u"cell", Word::Cell}, {u"nestcell", Word::Cell}, {u"row", Word::Row}, {u"nestrow", Word::Row},
-            {u"emdash", Word::EmDash}, {u"endash", Word::EnDash}, {u"emspace", Word::EmSpace},
-            {u"enspace", Word::EnSpace}, {u"qmspace", Word::QmSpace}, {u"bullet", Word::Bullet},
-            {u"lquote", Word::LQuote}, {u"rquote", Word::RQuote}, {u"ldblquote", Word::LDblQuote},
-            {u"rdblquote", Word::RDblQuote}, {u"zwj", Word::Zwj}, {u"zwnj", Word::Zwnj},
-            {u"ltrmark", Word::LtrMark}, {u"rtlmark", Word::RtlMark},
-            {u"u", Word::Unicode}, {u"uc", Word::UnicodeSkip}, {u"bin", Word::Bin},
-            {u"b", Word::Bold}, {u"i", Word::Italic}, {u"ulnone", Word::UnderlineNone},
-            {u"ulc", Word::UnderlineColor}, {u"plain", Word::Plain}, {u"fs", Word::FontSize},
-            {u"cf", Word::Color}, {u"f", Word::Font}, {u"deff", Word::DefaultFont},
+            {u"par", Word::Par},
+            {u"line", Word::Line},
+            {u"tab", Word::Tab},
+            {u"cell", Word::Cell},
+            {u"nestcell", Word::Cell},
+            {u"row", Word::Row},
+            {u"nestrow", Word::Row},
+            {u"emdash", Word::EmDash},
+            {u"endash", Word::EnDash},
+            {u"emspace", Word::EmSpace},
+            {u"enspace", Word::EnSpace},
+            {u"qmspace", Word::QmSpace},
+            {u"bullet", Word::Bullet},
+            {u"lquote", Word::LQuote},
+            {u"rquote", Word::RQuote},
+            {u"ldblquote", Word::LDblQuote},
+            {u"rdblquote", Word::RDblQuote},
+            {u"zwj", Word::Zwj},
+            {u"zwnj", Word::Zwnj},
+            {u"ltrmark", Word::LtrMark},
+            {u"rtlmark", Word::RtlMark},
+            {u"u", Word::Unicode},
+            {u"uc", Word::UnicodeSkip},
+            {u"bin", Word::Bin},
+            {u"b", Word::Bold},
+            {u"i", Word::Italic},
+            {u"ulnone", Word::UnderlineNone},
+            {u"ulc", Word::UnderlineColor},
+            {u"plain", Word::Plain},
+            {u"fs", Word::FontSize},
+            {u"cf", Word::Color},
+            {u"f", Word::Font},
+            {u"deff", Word::DefaultFont},
             {u"ansicpg", Word::AnsiCodePage},
-            {u"loch", Word::LowScript}, {u"hich", Word::HighScript}, {u"dbch", Word::DoubleByteScript},
-            {u"rtlch", Word::RightToLeftScript}, {u"ltrch", Word::LeftToRightScript},
-            {u"ab", Word::AssociatedBold}, {u"ai", Word::AssociatedItalic}, {u"afs", Word::AssociatedFontSize},
-            {u"fonttbl", Word::FontTable}, {u"colortbl", Word::ColorTable},
-            {u"red", Word::Red}, {u"green", Word::Green}, {u"blue", Word::Blue},
-            {u"fcharset", Word::FontCharset}, {u"cpg", Word::FontCodePage},
+            {u"loch", Word::LowScript},
+            {u"hich", Word::HighScript},
+            {u"dbch", Word::DoubleByteScript},
+            {u"rtlch", Word::RightToLeftScript},
+            {u"ltrch", Word::LeftToRightScript},
+            {u"ab", Word::AssociatedBold},
+            {u"ai", Word::AssociatedItalic},
+            {u"afs", Word::AssociatedFontSize},
+            {u"fonttbl", Word::FontTable},
+            {u"colortbl", Word::ColorTable},
+            {u"red", Word::Red},
+            {u"green", Word::Green},
+            {u"blue", Word::Blue},
+            {u"fcharset", Word::FontCharset},
+            {u"cpg", Word::FontCodePage},
         };
         // Destinations whose content is not document text.
-        for (std::u16string_view name : {
-                 u"stylesheet", u"info", u"pict", u"object", u"header", u"headerl", u"headerr", u"headerf",
-                 u"footer", u"footerl", u"footerr", u"footerf", u"footnote", u"annotation", u"fldinst",
-                 u"themedata", u"colorschememapping", u"listtable", u"listoverridetable", u"revtbl",
-                 u"rsidtbl", u"filetbl", u"latentstyles", u"datastore", u"xmlnstbl", u"pgdsctbl",
-                 u"generator", u"private", u"template", u"docvar", u"userprops", u"pn", u"pntxta",
-                 u"pntxtb", u"pnseclvl", u"txe", u"xe", u"tc", u"nonshppict", u"shpinst", u"shprslt",
-                 u"do", u"ftnsep", u"ftnsepc", u"ftncn", u"aftnsep", u"aftnsepc", u"aftncn",
-                 u"bkmkstart", u"bkmkend", u"objdata", u"fontemb", u"fontfile", u"falt", u"panose",
-                 u"mmathPr", u"wgrffmtfilter", u"passwordhash"})
+        for (std::u16string_view name : {u"stylesheet",
+                                         u"info",
+                                         u"pict",
+                                         u"object",
+                                         u"header",
+                                         u"headerl",
+                                         u"headerr",
+                                         u"headerf",
+                                         u"footer",
+                                         u"footerl",
+                                         u"footerr",
+                                         u"footerf",
+                                         u"footnote",
+                                         u"annotation",
+                                         u"fldinst",
+                                         u"themedata",
+                                         u"colorschememapping",
+                                         u"listtable",
+                                         u"listoverridetable",
+                                         u"revtbl",
+                                         u"rsidtbl",
+                                         u"filetbl",
+                                         u"latentstyles",
+                                         u"datastore",
+                                         u"xmlnstbl",
+                                         u"pgdsctbl",
+                                         u"generator",
+                                         u"private",
+                                         u"template",
+                                         u"docvar",
+                                         u"userprops",
+                                         u"pn",
+                                         u"pntxta",
+                                         u"pntxtb",
+                                         u"pnseclvl",
+                                         u"txe",
+                                         u"xe",
+                                         u"tc",
+                                         u"nonshppict",
+                                         u"shpinst",
+                                         u"shprslt",
+                                         u"do",
+                                         u"ftnsep",
+                                         u"ftnsepc",
+                                         u"ftncn",
+                                         u"aftnsep",
+                                         u"aftnsepc",
+                                         u"aftncn",
+                                         u"bkmkstart",
+                                         u"bkmkend",
+                                         u"objdata",
+                                         u"fontemb",
+                                         u"fontfile",
+                                         u"falt",
+                                         u"panose",
+                                         u"mmathPr",
+                                         u"wgrffmtfilter",
+                                         u"passwordhash"})
             t.emplace(name, Word::SkipDestination);
         return t;
     }();
@@ -128,25 +246,44 @@ std::optional<Word> lookUp(std::u16string_view name)
 int charsetCodePage(qint64 charset)
 {
     switch (charset) {
-    case 77: return 10000;
-    case 78: return 10001;
-    case 128: return shiftJisCodePage;
-    case 129: return 949;
-    case 130: return 1361;
-    case 134: return 936;
-    case 136: return 950;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 163: return 1258;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 204: return 1251;
-    case 222: return 874;
-    case 238: return 1250;
-    case 254: return 437;
-    case 255: return 850;
-    default: return 0;
+    case 77:
+        return 10000;
+    case 78:
+        return 10001;
+    case 128:
+        return shiftJisCodePage;
+    case 129:
+        return 949;
+    case 130:
+        return 1361;
+    case 134:
+        return 936;
+    case 136:
+        return 950;
+    case 161:
+        return 1253;
+    case 162:
+        return 1254;
+    case 163:
+        return 1258;
+    case 177:
+        return 1255;
+    case 178:
+        return 1256;
+    case 186:
+        return 1257;
+    case 204:
+        return 1251;
+    case 222:
+        return 874;
+    case 238:
+        return 1250;
+    case 254:
+        return 437;
+    case 255:
+        return 850;
+    default:
+        return 0;
     }
 }
 
@@ -156,10 +293,14 @@ int documentCodePage(TextEncoding encoding)
     case TextEncoding::System:
     case TextEncoding::Utf8WithBom:
     case TextEncoding::Utf16LE:
-    case TextEncoding::Utf16BE: return utf8CodePage;
-    case TextEncoding::Cp932: return shiftJisCodePage;
-    case TextEncoding::EucJp: return eucJpCodePage;
-    case TextEncoding::Windows1252: return 1252;
+    case TextEncoding::Utf16BE:
+        return utf8CodePage;
+    case TextEncoding::Cp932:
+        return shiftJisCodePage;
+    case TextEncoding::EucJp:
+        return eucJpCodePage;
+    case TextEncoding::Windows1252:
+        return 1252;
     }
     return utf8CodePage;
 }
@@ -168,10 +309,14 @@ int documentCodePage(TextEncoding encoding)
 char16_t windowsControlFromIcu(char16_t c)
 {
     switch (c) {
-    case 0x1C: return 0x1A;
-    case 0x7F: return 0x1C;
-    case 0x1A: return 0x7F;
-    default: return c;
+    case 0x1C:
+        return 0x1A;
+    case 0x7F:
+        return 0x1C;
+    case 0x1A:
+        return 0x7F;
+    default:
+        return c;
     }
 }
 
@@ -213,11 +358,12 @@ ConverterPtr openConverter(int codePage)
     return nullptr;
 }
 
-class Reader
-{
+class Reader {
 public:
     Reader(const QString &text, qsizetype start, TextEncoding encoding)
-        : m_in(text), m_pos(start), m_documentCodePage(documentCodePage(encoding))
+        : m_in(text)
+        , m_pos(start)
+        , m_documentCodePage(documentCodePage(encoding))
     {
         m_stack.reserve(16);
         m_stack.emplace_back(); // outside every group
@@ -261,10 +407,7 @@ public:
 private:
     GroupState &state() { return m_stack.back(); }
 
-    static bool isSpecial(QChar c)
-    {
-        return c == u'\\' || c == u'{' || c == u'}' || c == u'\r' || c == u'\n';
-    }
+    static bool isSpecial(QChar c) { return c == u'\\' || c == u'{' || c == u'}' || c == u'\r' || c == u'\n'; }
 
     void readText()
     {
@@ -370,12 +513,21 @@ private:
             if (state().destination == Destination::Text)
                 emitText(QStringView(&symbol, 1));
             break;
-        case u'~': emitSpecial(u"\u00A0"); break;
-        case u'_': emitSpecial(u"\u2011"); break;
+        case u'~':
+            emitSpecial(u"\u00A0");
+            break;
+        case u'_':
+            emitSpecial(u"\u2011");
+            break;
         case u'\r':
-        case u'\n': emitSpecial(u"\r\n"); break; // a backslash ending a line is a paragraph break
-        case u'*': state().destination = Destination::Skip; break;
-        default: break; // \- (a hyphenation hint), \: and the rest show nothing
+        case u'\n':
+            emitSpecial(u"\r\n");
+            break; // a backslash ending a line is a paragraph break
+        case u'*':
+            state().destination = Destination::Skip;
+            break;
+        default:
+            break; // \- (a hyphenation hint), \: and the rest show nothing
         }
     }
 
@@ -397,7 +549,7 @@ private:
             return;
         }
         if (digits < 2 || state().destination != Destination::Text)
-            return; // a damaged escape is dropped; what follows it stays text
+            return;        // a damaged escape is dropped; what follows it stays text
         emitPendingHigh(); // the bytes are text of their own
         const int codePage = currentCodePage();
         if (!m_pendingBytes.isEmpty() && (codePage != m_pendingCodePage || m_pendingBytes.size() >= maxPendingBytes))
@@ -480,28 +632,70 @@ private:
         switch (word) {
         case Word::Par:
         case Word::Line:
-        case Word::Row: emitText(u"\r\n"); break;
+        case Word::Row:
+            emitText(u"\r\n");
+            break;
         case Word::Tab:
-        case Word::Cell: emitText(u"\t"); break;
-        case Word::EmDash: emitText(u"\u2014"); break;
-        case Word::EnDash: emitText(u"\u2013"); break;
-        case Word::EmSpace: emitText(u"\u2003"); break;
-        case Word::EnSpace: emitText(u"\u2002"); break;
-        case Word::QmSpace: emitText(u"\u2005"); break;
-        case Word::Bullet: emitText(u"\u2022"); break;
-        case Word::LQuote: emitText(u"\u2018"); break;
-        case Word::RQuote: emitText(u"\u2019"); break;
-        case Word::LDblQuote: emitText(u"\u201C"); break;
-        case Word::RDblQuote: emitText(u"\u201D"); break;
-        case Word::Zwj: emitText(u"\u200D"); break;
-        case Word::Zwnj: emitText(u"\u200C"); break;
-        case Word::LtrMark: emitText(u"\u200E"); break;
-        case Word::RtlMark: emitText(u"\u200F"); break;
-        case Word::UnicodeSkip: s.unicodeSkip = std::max(value, 0); break;
-        case Word::Bold: s.bold = on; break;
-        case Word::Italic: s.italic = on; break;
-        case Word::Underline: s.underline = on; break;
-        case Word::UnderlineNone: s.underline = false; break;
+        case Word::Cell:
+            emitText(u"\t");
+            break;
+        case Word::EmDash:
+            emitText(u"\u2014");
+            break;
+        case Word::EnDash:
+            emitText(u"\u2013");
+            break;
+        case Word::EmSpace:
+            emitText(u"\u2003");
+            break;
+        case Word::EnSpace:
+            emitText(u"\u2002");
+            break;
+        case Word::QmSpace:
+            emitText(u"\u2005");
+            break;
+        case Word::Bullet:
+            emitText(u"\u2022");
+            break;
+        case Word::LQuote:
+            emitText(u"\u2018");
+            break;
+        case Word::RQuote:
+            emitText(u"\u2019");
+            break;
+        case Word::LDblQuote:
+            emitText(u"\u201C");
+            break;
+        case Word::RDblQuote:
+            emitText(u"\u201D");
+            break;
+        case Word::Zwj:
+            emitText(u"\u200D");
+            break;
+        case Word::Zwnj:
+            emitText(u"\u200C");
+            break;
+        case Word::LtrMark:
+            emitText(u"\u200E");
+            break;
+        case Word::RtlMark:
+            emitText(u"\u200F");
+            break;
+        case Word::UnicodeSkip:
+            s.unicodeSkip = std::max(value, 0);
+            break;
+        case Word::Bold:
+            s.bold = on;
+            break;
+        case Word::Italic:
+            s.italic = on;
+            break;
+        case Word::Underline:
+            s.underline = on;
+            break;
+        case Word::UnderlineNone:
+            s.underline = false;
+            break;
         case Word::Plain:
             s.bold = s.italic = s.underline = false;
             s.halfPoints = 0;
@@ -510,15 +704,21 @@ private:
             s.doubleByte = s.associatedDoubleByte = false;
             s.doubleByteBold = s.doubleByteItalic = s.doubleByteHalfPoints = -1;
             break;
-        case Word::FontSize: s.halfPoints = std::clamp(value, 0, maxHalfPoints); break;
+        case Word::FontSize:
+            s.halfPoints = std::clamp(value, 0, maxHalfPoints);
+            break;
         case Word::LowScript:
         case Word::HighScript:
             s.doubleByte = s.associatedDoubleByte = false;
             break;
-        case Word::DoubleByteScript: s.doubleByte = s.associatedDoubleByte = true; break;
+        case Word::DoubleByteScript:
+            s.doubleByte = s.associatedDoubleByte = true;
+            break;
         // Associated properties after these belong to right-to-left text, not shown apart here.
         case Word::RightToLeftScript:
-        case Word::LeftToRightScript: s.associatedDoubleByte = false; break;
+        case Word::LeftToRightScript:
+            s.associatedDoubleByte = false;
+            break;
         case Word::AssociatedBold:
             if (s.associatedDoubleByte)
                 s.doubleByteBold = on;
@@ -531,11 +731,20 @@ private:
             if (s.associatedDoubleByte)
                 s.doubleByteHalfPoints = std::clamp(value, 0, maxHalfPoints);
             break;
-        case Word::Color: s.colorIndex = value; break;
-        case Word::Font: s.font = value; break;
-        case Word::DefaultFont: m_defaultFont = value; break;
-        case Word::AnsiCodePage: m_ansiCodePage = std::max(value, 0); break;
-        default: break; // colour and font table words outside their tables
+        case Word::Color:
+            s.colorIndex = value;
+            break;
+        case Word::Font:
+            s.font = value;
+            break;
+        case Word::DefaultFont:
+            m_defaultFont = value;
+            break;
+        case Word::AnsiCodePage:
+            m_ansiCodePage = std::max(value, 0);
+            break;
+        default:
+            break; // colour and font table words outside their tables
         }
     }
 
@@ -642,15 +851,15 @@ private:
     void appendToRuns(QStringView text)
     {
         const GroupState &s = m_stack.back();
-        const int color = s.colorIndex > 0 && std::size_t(s.colorIndex) < m_colors.size()
-                              ? m_colors[std::size_t(s.colorIndex)] : 0;
+        const int color =
+            s.colorIndex > 0 && std::size_t(s.colorIndex) < m_colors.size() ? m_colors[std::size_t(s.colorIndex)] : 0;
         const double pointSize = s.effectiveHalfPoints() / 2.0;
         const bool bold = s.effectiveBold();
         const bool italic = s.effectiveItalic();
         if (!m_runs.isEmpty()) {
             RichTextRun &last = m_runs.last();
-            if (last.color == color && last.bold == bold && last.italic == italic
-                && last.underline == s.underline && last.pointSize == pointSize) {
+            if (last.color == color && last.bold == bold && last.italic == italic && last.underline == s.underline &&
+                last.pointSize == pointSize) {
                 last.text += text;
                 return;
             }

@@ -120,7 +120,10 @@ void SourceEditor::setSelLength(int length)
     setSelectionFromModel(start, normalized(int(end)));
 }
 
-QString SourceEditor::selText() const { return m_text.mid(selStart(), selLength()); }
+QString SourceEditor::selText() const
+{
+    return m_text.mid(selStart(), selLength());
+}
 
 void SourceEditor::setSelText(const QString &text)
 {
@@ -334,9 +337,8 @@ void SourceEditor::keyPressEvent(QKeyEvent *event)
 {
     // Shift+Return too: a line separator inside the block would be a line break the
     // model has no CR LF for.
-    if (!isReadOnly()
-        && (event->matches(QKeySequence::InsertParagraphSeparator)
-            || event->matches(QKeySequence::InsertLineSeparator))) {
+    if (!isReadOnly() &&
+        (event->matches(QKeySequence::InsertParagraphSeparator) || event->matches(QKeySequence::InsertLineSeparator))) {
         insertLineBreak();
         event->accept();
         return;
@@ -391,4 +393,3 @@ void SourceEditor::mergeSelectionFormat(const QTextCharFormat &format)
     QScopedValueRollback guard(m_programmatic, m_programmatic + 1);
     c.mergeCharFormat(format);
 }
-

@@ -36,7 +36,7 @@ public:
     int selLength() const;
     void setSelLength(int length);
 
-    QString selText() const;           // "" with no selection
+    QString selText() const;              // "" with no selection
     void setSelText(const QString &text); // caret after the new text, length 0
 
     void setSelRichText(const QList<RichTextRun> &runs); // replaces the selection, formats kept
@@ -100,13 +100,13 @@ private:
     void finishFill();
     void appendShown(QStringView piece);
 
-    QString m_text;           // the exact text, or while filling the part shown so far
-    QString m_full;           // while filling: the whole text as it was set
-    qsizetype m_fillFrom = -1; // while filling: where the part not shown yet starts in m_full
+    QString m_text;                    // the exact text, or while filling the part shown so far
+    QString m_full;                    // while filling: the whole text as it was set
+    qsizetype m_fillFrom = -1;         // while filling: where the part not shown yet starts in m_full
     bool m_editedWhileFilling = false; // m_text is no longer the start of m_full
     QTimer *m_fillTimer = nullptr;
-    int m_programmatic = 0;   // >0 while the adapter itself edits the widget's document
-    int m_userEventDepth = 0; // >0 while the widget handles an event (typing, a drop, ...)
+    int m_programmatic = 0;       // >0 while the adapter itself edits the widget's document
+    int m_userEventDepth = 0;     // >0 while the widget handles an event (typing, a drop, ...)
     bool m_changePending = false; // a change not reported yet
     bool m_emitting = false;      // the change handlers are running
     // Every line break is a block break; which of them are a lone CR or LF (one model

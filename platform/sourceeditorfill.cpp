@@ -13,7 +13,7 @@
 namespace {
 // Pieces after the first: small enough that each goes in between two paints.
 constexpr qsizetype kPiece = 64 * 1024;
-}
+} // namespace
 
 void SourceEditor::showNextPiece()
 {

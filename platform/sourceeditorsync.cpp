@@ -112,7 +112,9 @@ int SourceEditor::toDocumentPosition(int modelPosition) const
     const QTextDocument *doc = document();
     // A block starts in the model at its document position plus one for every CR LF
     // before it.
-    auto modelStart = [&](int block) { return m_breaks.modelStartOfBlock(block, doc->findBlockByNumber(block).position()); };
+    auto modelStart = [&](int block) {
+        return m_breaks.modelStartOfBlock(block, doc->findBlockByNumber(block).position());
+    };
     int low = 0;
     int high = doc->blockCount() - 1;
     while (low < high) {
@@ -136,7 +138,8 @@ int SourceEditor::toModelPosition(int documentPosition) const
 SourceEditor::Rendered SourceEditor::replaceRange(int modelStart, int modelLength, const QString &text)
 {
     const int start = normalized(modelStart);
-    const int end = normalized(qMax(start, int(qMin<qint64>(qint64(modelStart) + qMax(0, modelLength), m_text.size()))));
+    const int end =
+        normalized(qMax(start, int(qMin<qint64>(qint64(modelStart) + qMax(0, modelLength), m_text.size()))));
     // A lone CR before or a lone LF after may pair with the new text's ends, so they
     // are drawn again with it.
     const int drawStart = start > 0 && m_text[start - 1] == u'\r' ? start - 1 : start;
@@ -180,8 +183,8 @@ void SourceEditor::joinPendingPairs()
         // Still drawn as a lone CR break followed by a lone LF break?
         const int d = toDocumentPosition(p);
         const int block = document()->findBlock(d).blockNumber();
-        if (!m_breaks.isLone(block) || !m_breaks.isLone(block + 1)
-            || document()->findBlockByNumber(block + 1).length() != 1)
+        if (!m_breaks.isLone(block) || !m_breaks.isLone(block + 1) ||
+            document()->findBlockByNumber(block + 1).length() != 1)
             continue;
         QTextCursor c(document());
         c.setPosition(d);

@@ -33,7 +33,8 @@ QChar recovered(QChar shown, const QTextCharFormat &format)
 class ModelTextReader {
 public:
     ModelTextReader(DrawnBreaks *breaks, QList<int> *joinedPairs, qsizetype expected)
-        : m_breaks(breaks), m_joinedPairs(joinedPairs)
+        : m_breaks(breaks)
+        , m_joinedPairs(joinedPairs)
     {
         m_out.reserve(expected + 16);
     }
@@ -118,8 +119,7 @@ void markDrawnStandIns(QTextDocument &document, int documentStart, QStringView t
     c.endEditBlock();
 }
 
-QString readModelText(const QTextDocument &document, int from, int to, DrawnBreaks *breaks,
-                      QList<int> *joinedPairs)
+QString readModelText(const QTextDocument &document, int from, int to, DrawnBreaks *breaks, QList<int> *joinedPairs)
 {
     ModelTextReader reader(breaks, joinedPairs, to - from);
     if (to - from <= kSmallRange) {

@@ -28,5 +28,4 @@ void markDrawnStandIns(QTextDocument &document, int documentStart, QStringView t
 // The model text drawn in the document range [from, to), with the breaks it holds; a
 // lone CR and lone LF that now stand together are reported in `joinedPairs` (their
 // model positions in the result), to be drawn as one break later.
-QString readModelText(const QTextDocument &document, int from, int to, DrawnBreaks *breaks,
-                      QList<int> *joinedPairs);
+QString readModelText(const QTextDocument &document, int from, int to, DrawnBreaks *breaks, QList<int> *joinedPairs);

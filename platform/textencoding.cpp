@@ -33,23 +33,28 @@ constexpr qsizetype directAsciiRun = 16;
 const char *icuName(TextEncoding encoding)
 {
     switch (encoding) {
-    case TextEncoding::Cp932: return "windows-31j";
-    case TextEncoding::EucJp: return "EUC-JP";
-    case TextEncoding::Utf16LE: return "UTF-16LE";
-    case TextEncoding::Utf16BE: return "UTF-16BE";
+    case TextEncoding::Cp932:
+        return "windows-31j";
+    case TextEncoding::EucJp:
+        return "EUC-JP";
+    case TextEncoding::Utf16LE:
+        return "UTF-16LE";
+    case TextEncoding::Utf16BE:
+        return "UTF-16BE";
     // ICU gives the five bytes Windows leaves undefined the C1 controls of the same
     // number, both ways, which is what makes every byte string readable.
-    case TextEncoding::Windows1252: return "windows-1252";
+    case TextEncoding::Windows1252:
+        return "windows-1252";
     case TextEncoding::System:
-    case TextEncoding::Utf8WithBom: break;
+    case TextEncoding::Utf8WithBom:
+        break;
     }
     return nullptr;
 }
 
 // Converters are costly to open and the preview encodes on every keystroke, so
 // each thread keeps its own, each opened when first needed.
-class IcuConverters
-{
+class IcuConverters {
 public:
     IcuConverters() = default;
     IcuConverters(const IcuConverters &) = delete;
@@ -82,7 +87,7 @@ private:
         return converter;
     }
 
-    std::array<UConverter *, size_t(TextEncoding::Windows1252) + 1> m_converters {};
+    std::array<UConverter *, size_t(TextEncoding::Windows1252) + 1> m_converters{};
 };
 
 UConverter *icuConverter(TextEncoding encoding)
@@ -103,20 +108,28 @@ bool asciiCompatible(TextEncoding encoding)
 char16_t windowsControlFromIcu(char16_t c)
 {
     switch (c) {
-    case 0x1C: return 0x1A;
-    case 0x7F: return 0x1C;
-    case 0x1A: return 0x7F;
-    default: return c;
+    case 0x1C:
+        return 0x1A;
+    case 0x7F:
+        return 0x1C;
+    case 0x1A:
+        return 0x7F;
+    default:
+        return c;
     }
 }
 
 char windowsControlByteFromIcu(char b)
 {
     switch (b) {
-    case 0x7F: return 0x1A;
-    case 0x1A: return 0x1C;
-    case 0x1C: return 0x7F;
-    default: return b;
+    case 0x7F:
+        return 0x1A;
+    case 0x1A:
+        return 0x1C;
+    case 0x1C:
+        return 0x7F;
+    default:
+        return b;
     }
 }
 
@@ -133,9 +146,8 @@ std::optional<QString> decodeWithIcu(QByteArrayView bytes, TextEncoding encoding
     for (;;) {
         ucnv_resetToUnicode(converter);
         status = U_ZERO_ERROR;
-        const int32_t length = ucnv_toUChars(converter, reinterpret_cast<UChar *>(text.data()),
-                                             int32_t(text.size()), bytes.constData(),
-                                             int32_t(bytes.size()), &status);
+        const int32_t length = ucnv_toUChars(converter, reinterpret_cast<UChar *>(text.data()), int32_t(text.size()),
+                                             bytes.constData(), int32_t(bytes.size()), &status);
         if (status == U_BUFFER_OVERFLOW_ERROR) {
             text.resize(length);
             continue;
@@ -155,8 +167,7 @@ std::optional<QString> decodeWithIcu(QByteArrayView bytes, TextEncoding encoding
 std::optional<QString> decodeUtf8(QByteArrayView bytes, QStringConverter::Encoding encoding)
 {
     // A second byte-order mark after the first is text and must survive a round trip.
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless
-                                         | QStringConverter::Flag::ConvertInitialBom);
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
@@ -245,8 +256,7 @@ EncodedText encodeWithIcu(QStringView text, TextEncoding encoding, Unencodable p
     if (policy == Unencodable::Refuse)
         ucnv_setFromUCallBack(converter, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
     else
-        ucnv_setFromUCallBack(converter, UCNV_FROM_U_CALLBACK_ESCAPE, UCNV_ESCAPE_XML_DEC, nullptr,
-                              nullptr, &status);
+        ucnv_setFromUCallBack(converter, UCNV_FROM_U_CALLBACK_ESCAPE, UCNV_ESCAPE_XML_DEC, nullptr, nullptr, &status);
     ucnv_resetFromUnicode(converter);
     const bool toWindowsControls = encoding == TextEncoding::Cp932;
 
@@ -295,8 +305,7 @@ void appendCharacterReference(char32_t codePoint, QByteArray &out)
 }
 
 // UTF-8 holds every character, so only lone surrogates are unencodable here.
-EncodedText encodeUtf8(QStringView text, QStringConverter::Encoding encoding, QByteArrayView mark,
-                       Unencodable policy)
+EncodedText encodeUtf8(QStringView text, QStringConverter::Encoding encoding, QByteArrayView mark, Unencodable policy)
 {
     EncodedText encoded;
     QByteArray &out = encoded.bytes;
@@ -417,13 +426,17 @@ bool canEncode(const QString &text, TextEncoding encoding)
 QByteArray byteOrderMark(TextEncoding encoding)
 {
     switch (encoding) {
-    case TextEncoding::Utf8WithBom: return QByteArrayLiteral("\xEF\xBB\xBF");
-    case TextEncoding::Utf16LE: return QByteArrayLiteral("\xFF\xFE");
-    case TextEncoding::Utf16BE: return QByteArrayLiteral("\xFE\xFF");
+    case TextEncoding::Utf8WithBom:
+        return QByteArrayLiteral("\xEF\xBB\xBF");
+    case TextEncoding::Utf16LE:
+        return QByteArrayLiteral("\xFF\xFE");
+    case TextEncoding::Utf16BE:
+        return QByteArrayLiteral("\xFE\xFF");
     case TextEncoding::System:
     case TextEncoding::Cp932:
     case TextEncoding::EucJp:
-    case TextEncoding::Windows1252: break;
+    case TextEncoding::Windows1252:
+        break;
     }
     return {};
 }
@@ -431,13 +444,20 @@ QByteArray byteOrderMark(TextEncoding encoding)
 QByteArray charsetName(TextEncoding encoding)
 {
     switch (encoding) {
-    case TextEncoding::System: return systemCharsetName();
-    case TextEncoding::Utf8WithBom: return QByteArrayLiteral("UTF-8");
-    case TextEncoding::Cp932: return QByteArrayLiteral("Shift_JIS");
-    case TextEncoding::EucJp: return QByteArrayLiteral("EUC-JP");
-    case TextEncoding::Utf16LE: return QByteArrayLiteral("UTF-16LE");
-    case TextEncoding::Utf16BE: return QByteArrayLiteral("UTF-16BE");
-    case TextEncoding::Windows1252: return QByteArrayLiteral("windows-1252");
+    case TextEncoding::System:
+        return systemCharsetName();
+    case TextEncoding::Utf8WithBom:
+        return QByteArrayLiteral("UTF-8");
+    case TextEncoding::Cp932:
+        return QByteArrayLiteral("Shift_JIS");
+    case TextEncoding::EucJp:
+        return QByteArrayLiteral("EUC-JP");
+    case TextEncoding::Utf16LE:
+        return QByteArrayLiteral("UTF-16LE");
+    case TextEncoding::Utf16BE:
+        return QByteArrayLiteral("UTF-16BE");
+    case TextEncoding::Windows1252:
+        return QByteArrayLiteral("windows-1252");
     }
     return {};
 }
@@ -445,13 +465,20 @@ QByteArray charsetName(TextEncoding encoding)
 QString encodingDisplayName(TextEncoding encoding)
 {
     switch (encoding) {
-    case TextEncoding::System: return QStringLiteral("UTF-8");
-    case TextEncoding::Utf8WithBom: return QStringLiteral("UTF-8 (BOM付き)");
-    case TextEncoding::Cp932: return QStringLiteral("Shift_JIS");
-    case TextEncoding::EucJp: return QStringLiteral("EUC-JP");
-    case TextEncoding::Utf16LE: return QStringLiteral("UTF-16LE (BOM付き)");
-    case TextEncoding::Utf16BE: return QStringLiteral("UTF-16BE (BOM付き)");
-    case TextEncoding::Windows1252: return QStringLiteral("Windows-1252 (西欧)");
+    case TextEncoding::System:
+        return QStringLiteral("UTF-8");
+    case TextEncoding::Utf8WithBom:
+        return QStringLiteral("UTF-8 (BOM付き)");
+    case TextEncoding::Cp932:
+        return QStringLiteral("Shift_JIS");
+    case TextEncoding::EucJp:
+        return QStringLiteral("EUC-JP");
+    case TextEncoding::Utf16LE:
+        return QStringLiteral("UTF-16LE (BOM付き)");
+    case TextEncoding::Utf16BE:
+        return QStringLiteral("UTF-16BE (BOM付き)");
+    case TextEncoding::Windows1252:
+        return QStringLiteral("Windows-1252 (西欧)");
     }
     return {};
 }

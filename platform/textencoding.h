@@ -24,8 +24,8 @@ DecodedText decodeDocumentBytes(const QByteArray &bytes);
 
 // How characters the encoding cannot hold are written.
 enum class Unencodable {
-    Refuse,                 // encoding fails, nothing is produced
-    AsCharacterReference    // "&#NNNN;", so a page still shows them
+    Refuse,              // encoding fails, nothing is produced
+    AsCharacterReference // "&#NNNN;", so a page still shows them
 };
 
 struct EncodedText {

@@ -73,14 +73,14 @@ TextFileContent readTextFromBytes(const QByteArray &bytes)
     if (!decoded.ok)
         return {QString(), TextEncoding::System, LineBreaks::CrLf, ReadOutcome::NotText};
     const LineBreaks lineBreaks = lineBreaksOf(decoded.text);
-    QString text = lineBreaks == LineBreaks::Lf ? joinLfLines(std::move(decoded.text))
-                                                : joinLines(std::move(decoded.text));
+    QString text =
+        lineBreaks == LineBreaks::Lf ? joinLfLines(std::move(decoded.text)) : joinLines(std::move(decoded.text));
     return {std::move(text), decoded.encoding, lineBreaks, ReadOutcome::Read};
 }
 
 TextFileContent readTextFileContent(const QString &path)
 {
-    const TextFileContent unreadable {QString(), TextEncoding::System, LineBreaks::CrLf, ReadOutcome::Unreadable};
+    const TextFileContent unreadable{QString(), TextEncoding::System, LineBreaks::CrLf, ReadOutcome::Unreadable};
     // Only regular files: opening a FIFO or device would block or never end.
     if (!QFileInfo(path).isFile())
         return unreadable;
@@ -111,9 +111,8 @@ constexpr qsizetype writePiece = 64 * 1024;
 static_assert(writePiece >= 2, "a piece must hold a surrogate pair and a CR LF");
 
 // Hands the file's bytes to `write` piece by piece; false when encoding or writing fails.
-template<typename Write>
-bool encodePieces(const QString &text, TextEncoding encoding, Unencodable policy, LineBreaks lineBreaks,
-                  Write &&write)
+template <typename Write>
+bool encodePieces(const QString &text, TextEncoding encoding, Unencodable policy, LineBreaks lineBreaks, Write &&write)
 {
     const qsizetype markSize = byteOrderMark(encoding).size();
     const QLatin1String lineBreak(lineBreaks == LineBreaks::Lf ? "\n" : "\r\n");
@@ -273,7 +272,7 @@ bool notAllowed(int error)
 // Writes a new file beside the target and renames it over the target in one step.
 // `old` is the file replaced, null when there is none. NotAllowedHere: the folder
 // takes no new file, or (sticky, as /tmp) lets only the owner replace the old one.
-template<typename Write>
+template <typename Write>
 Replaced replaceBeside(const QByteArray &target, const struct stat *old, FileSync sync, Write &&write)
 {
     const SavePlace place = savePlaceOf(target);
@@ -298,8 +297,8 @@ Replaced replaceBeside(const QByteArray &target, const struct stat *old, FileSyn
             (void)::fchown(fd, old->st_uid, old->st_gid);
         (void)::fchmod(fd, old->st_mode & 07777);
     }
-    if (!openDescriptor(file, fd, QIODevice::WriteOnly) || !write(file)
-        || (sync == FileSync::Durable && ::fsync(fd) != 0))
+    if (!openDescriptor(file, fd, QIODevice::WriteOnly) || !write(file) ||
+        (sync == FileSync::Durable && ::fsync(fd) != 0))
         return fail();
     if (name.isEmpty() && !giveName(fd, place.temporaryStem, name))
         return Replaced::Failed;
@@ -328,8 +327,8 @@ bool rewriteInPlace(const QByteArray &target, const QByteArray &bytes, FileSync 
         return false;
     // Overwriting before cutting to length needs no disk space for what the old bytes held.
     const auto put = [&file, sync](const QByteArray &content) {
-        return file.seek(0) && file.write(content) == content.size() && file.resize(content.size())
-            && (sync == FileSync::Fast || ::fsync(file.handle()) == 0);
+        return file.seek(0) && file.write(content) == content.size() && file.resize(content.size()) &&
+               (sync == FileSync::Fast || ::fsync(file.handle()) == 0);
     };
     if (!put(bytes)) {
         put(old);
@@ -341,8 +340,8 @@ bool rewriteInPlace(const QByteArray &target, const QByteArray &bytes, FileSync 
 
 } // namespace
 
-bool WriteTextFile(const QString &path, const QString &text, TextEncoding encoding, Unencodable policy,
-                   FileSync sync, LineBreaks lineBreaks)
+bool WriteTextFile(const QString &path, const QString &text, TextEncoding encoding, Unencodable policy, FileSync sync,
+                   LineBreaks lineBreaks)
 {
     const QByteArray target = saveTarget(path);
     struct stat old {};

@@ -36,8 +36,7 @@ TextFileContent readTextFromBytes(const QByteArray &bytes);
 
 // The bytes a write puts in the file: the text, each CR LF turned into a LF for
 // LineBreaks::Lf, and one final line break.
-EncodedText textFileBytes(const QString &text, TextEncoding encoding,
-                          Unencodable policy = Unencodable::Refuse,
+EncodedText textFileBytes(const QString &text, TextEncoding encoding, Unencodable policy = Unencodable::Refuse,
                           LineBreaks lineBreaks = LineBreaks::CrLf);
 
 // Reads the whole file. Failures give empty text in the system encoding, with the
@@ -60,10 +59,8 @@ enum class FileSync {
 // place instead, and a failed write puts the old bytes back.
 // A symbolic link is followed and stays a link; the file keeps its permissions.
 // Returns false on any failure, and when the text cannot be encoded under Refuse.
-bool WriteTextFile(const QString &path, const QString &text,
-                   TextEncoding encoding = TextEncoding::System,
-                   Unencodable policy = Unencodable::Refuse,
-                   FileSync sync = FileSync::Durable,
+bool WriteTextFile(const QString &path, const QString &text, TextEncoding encoding = TextEncoding::System,
+                   Unencodable policy = Unencodable::Refuse, FileSync sync = FileSync::Durable,
                    LineBreaks lineBreaks = LineBreaks::CrLf);
 
 // Deletes what saves of this document killed before they finished left beside it.

@@ -8,16 +8,16 @@ class BrowserView;
 
 // Who asks for the refresh decides what a preview file that cannot be written means.
 enum class PreviewTrigger {
-    Command,  // F4, the button under the preview, start-up: show the text anyway
-    Change,   // a change of the editor text in real-time mode
-    Document  // New, Open, Save As, a recent file
+    Command, // F4, the button under the preview, start-up: show the text anyway
+    Change,  // a change of the editor text in real-time mode
+    Document // New, Open, Save As, a recent file
 };
 
 struct PreviewSource {
-    QString text;          // the whole editor text
-    QString previewFile;   // the document path followed by "$.tmp"
+    QString text;                                 // the whole editor text
+    QString previewFile;                          // the document path followed by "$.tmp"
     TextEncoding encoding = TextEncoding::System; // the document's encoding
-    bool addressRoute = false; // fast display: the text goes in the address, no file
+    bool addressRoute = false;                    // fast display: the text goes in the address, no file
 };
 
 // "about:" followed by the text, or "about:blank" for an empty text.

@@ -1,10 +1,10 @@
 #include "tags/elementbuttons.h"
 
 #include "platform/commandwiring.h"
-#include "tags/elementfragments.h"
-#include "tags/insertion.h"
 #include "platform/interaction.h"
 #include "platform/sourceeditor.h"
+#include "tags/elementfragments.h"
+#include "tags/insertion.h"
 #include "tags/tagpalette.h"
 
 #include <QListWidget>
@@ -28,8 +28,7 @@ PromptRequest ask(const QString &label, const QString &defaultText = QString())
 
 // Asks the prompts in order; nothing as soon as one is cancelled or answered empty, and
 // then the rest are not asked.
-std::optional<Answers> askInOrder(const Interaction &interaction, QWidget *parent,
-                                  const QList<PromptRequest> &prompts)
+std::optional<Answers> askInOrder(const Interaction &interaction, QWidget *parent, const QList<PromptRequest> &prompts)
 {
     Answers answers;
     for (const PromptRequest &request : prompts) {
@@ -66,9 +65,8 @@ void ConnectElementButtons(const TagPalette &palette, const CommandContext &cont
                 InsertFragment(*target, *text);
         });
     };
-    const auto prompted = [&live, target, interaction, promptParent](QPushButton *button,
-                                                                     const QList<PromptRequest> &prompts,
-                                                                     const PromptedFragment &build) {
+    const auto prompted = [&live, target, interaction, promptParent](
+                              QPushButton *button, const QList<PromptRequest> &prompts, const PromptedFragment &build) {
         live(button, [target, interaction, promptParent, prompts, build]() -> std::optional<QString> {
             const std::optional<Answers> answers = askInOrder(interaction, promptParent, prompts);
             if (!answers)
@@ -83,8 +81,7 @@ void ConnectElementButtons(const TagPalette &palette, const CommandContext &cont
     QListWidget *clear = palette.List2;
     live(palette.Command2, [target, fontSize] { return fontSizeFragment(fontSize->value(), target->selText()); });
     live(palette.Command3, [target, heading] { return headingFragment(heading->value(), target->selText()); });
-    live(palette.Command5,
-         [target, align] { return paragraphFragment(selectedItemText(align), target->selText()); });
+    live(palette.Command5, [target, align] { return paragraphFragment(selectedItemText(align), target->selText()); });
     live(palette.Command36, [clear] { return clearFragment(selectedItemText(clear).value_or(QString())); });
     live(palette.Command23, [] { return documentSkeletonFragment(); });
 
@@ -99,9 +96,10 @@ void ConnectElementButtons(const TagPalette &palette, const CommandContext &cont
              [](const Answers &a, const QString &) { return radioButtonFragment(a[0], a[1]); });
     prompted(palette.Command14, {caption}, [](const Answers &a, const QString &) { return submitFragment(a[0]); });
     prompted(palette.Command15, {caption}, [](const Answers &a, const QString &) { return resetFragment(a[0]); });
-    prompted(palette.Command16,
-             {name, ask(QStringLiteral("縦の列の数を入力して下さい")), ask(QStringLiteral("横の列の数を入力して下さい"))},
-             [](const Answers &a, const QString &sel) { return textAreaFragment(a[0], a[1], a[2], sel); });
+    prompted(
+        palette.Command16,
+        {name, ask(QStringLiteral("縦の列の数を入力して下さい")), ask(QStringLiteral("横の列の数を入力して下さい"))},
+        [](const Answers &a, const QString &sel) { return textAreaFragment(a[0], a[1], a[2], sel); });
     prompted(palette.Command17, {name}, [](const Answers &a, const QString &) { return selectFragment(a[0]); });
     prompted(palette.Command18, {ask(QStringLiteral("項目名を入力して下さい"))},
              [](const Answers &a, const QString &) { return optionFragment(a[0]); });

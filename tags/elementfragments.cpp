@@ -12,8 +12,7 @@ QString quoted(const QString &value)
 
 QString fontSizeFragment(int size, const QString &selection)
 {
-    return QStringLiteral("<font size=") + quoted(QString::number(size)) + u'>' + selection
-        + QStringLiteral("</font>");
+    return QStringLiteral("<font size=") + quoted(QString::number(size)) + u'>' + selection + QStringLiteral("</font>");
 }
 
 QString headingFragment(int level, const QString &selection)
@@ -46,8 +45,8 @@ QString anchorNameFragment(const QString &name, const QString &selection)
 
 QString formFragment(const QString &address, const QString &selection)
 {
-    return QStringLiteral("<form method=post action=") + quoted(QStringLiteral("mailto:") + address) + u'>'
-        + selection + QStringLiteral("</form>");
+    return QStringLiteral("<form method=post action=") + quoted(QStringLiteral("mailto:") + address) + u'>' +
+           selection + QStringLiteral("</form>");
 }
 
 QString checkBoxFragment(const QString &name)
@@ -57,8 +56,8 @@ QString checkBoxFragment(const QString &name)
 
 QString radioButtonFragment(const QString &name, const QString &value)
 {
-    return QStringLiteral("<input type=Radio name=") + quoted(name) + QStringLiteral(" value=") + quoted(value)
-        + QStringLiteral(" > ");
+    return QStringLiteral("<input type=Radio name=") + quoted(name) + QStringLiteral(" value=") + quoted(value) +
+           QStringLiteral(" > ");
 }
 
 QString submitFragment(const QString &caption)
@@ -73,8 +72,8 @@ QString resetFragment(const QString &caption)
 
 QString textAreaFragment(const QString &name, const QString &rows, const QString &columns, const QString &selection)
 {
-    return QStringLiteral("<textarea name=") + quoted(name) + QStringLiteral(" rows=") + rows
-        + QStringLiteral(" cols=") + columns + QStringLiteral(" > ") + selection + QStringLiteral("</textarea>");
+    return QStringLiteral("<textarea name=") + quoted(name) + QStringLiteral(" rows=") + rows +
+           QStringLiteral(" cols=") + columns + QStringLiteral(" > ") + selection + QStringLiteral("</textarea>");
 }
 
 QString selectFragment(const QString &name)

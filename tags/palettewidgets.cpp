@@ -55,8 +55,7 @@ int captionWidth(const QWidget *widget, const QString &caption)
     return QFontMetrics(widget->font()).horizontalAdvance(shownText(caption));
 }
 
-QPushButton *paletteButton(QWidget *parent, const QString &objectName, const QString &caption,
-                           const QString &tooltip)
+QPushButton *paletteButton(QWidget *parent, const QString &objectName, const QString &caption, const QString &tooltip)
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(objectName);

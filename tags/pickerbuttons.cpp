@@ -1,9 +1,9 @@
 #include "tags/pickerbuttons.h"
 
 #include "platform/commandwiring.h"
+#include "platform/sourceeditor.h"
 #include "tags/insertion.h"
 #include "tags/pickerfragments.h"
-#include "platform/sourceeditor.h"
 #include "tags/tagfrm.h"
 #include "tags/tagpalette.h"
 
@@ -37,8 +37,8 @@ void ConnectPickerButtons(const TagPalette &palette, const CommandContext &conte
         InsertFragment(*editor, styleAttributeFragment(chosen->ChosenStyle));
     });
     live(palette.Command9, FocusAfter::Editor, [=] {
-        interaction.message(window, MessageRequest{QStringLiteral("Velquin"),
-                                                   QStringLiteral("リンク先のパスを指定して下さい")});
+        interaction.message(
+            window, MessageRequest{QStringLiteral("Velquin"), QStringLiteral("リンク先のパスを指定して下さい")});
         pickers.path(window);
         InsertFragment(*editor, linkFragment(chosen->ChosenPath, editor->selText()));
     });

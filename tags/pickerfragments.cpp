@@ -2,7 +2,8 @@
 
 QString fontColorFragment(const QString &chosenColor, const QString &selection)
 {
-    return QStringLiteral("<font color=\"") + chosenColor + QStringLiteral("\">") + selection + QStringLiteral("</font>");
+    return QStringLiteral("<font color=\"") + chosenColor + QStringLiteral("\">") + selection +
+           QStringLiteral("</font>");
 }
 
 QString spanStyleFragment(const QString &chosenStyle, const QString &selection)

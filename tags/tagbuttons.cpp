@@ -1,8 +1,8 @@
 #include "tags/tagbuttons.h"
 
 #include "platform/commandwiring.h"
-#include "tags/insertion.h"
 #include "platform/sourceeditor.h"
+#include "tags/insertion.h"
 #include "tags/tagpalette.h"
 #include "tags/tagtables.h"
 

@@ -28,9 +28,8 @@ TagFrm::TagFrm(std::function<QString(QWidget *over)> browseStyle, QWidget *paren
         auto *browse = new QPushButton(QStringLiteral("参照"), this);
         browse->setObjectName(QStringLiteral("Command1") + index);
         browse->setAutoDefault(false);
-        connect(browse, &QPushButton::clicked, this, [this, declarations] {
-            declarations->setText(declarationsOfStyleValue(m_browseStyle(this)));
-        });
+        connect(browse, &QPushButton::clicked, this,
+                [this, declarations] { declarations->setText(declarationsOfStyleValue(m_browseStyle(this))); });
         grid->addWidget(check, i + 1, 0);
         grid->addWidget(selector, i + 1, 1);
         grid->addWidget(declarations, i + 1, 2);

@@ -1,9 +1,9 @@
 #include "tags/tagmenus.h"
 
 #include "platform/commandwiring.h"
+#include "platform/sourceeditor.h"
 #include "tags/insertion.h"
 #include "tags/palettecaptions.h"
-#include "platform/sourceeditor.h"
 #include "tags/tagtables.h"
 
 #include <QAction>

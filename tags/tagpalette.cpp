@@ -80,7 +80,10 @@ QWidget *addPage(QTabWidget *tabs, const QString &caption)
 
 class Builder {
 public:
-    Builder(TagPalette &palette, QTabWidget *tabWidget) : p(palette), tabs(tabWidget) {}
+    Builder(TagPalette &palette, QTabWidget *tabWidget)
+        : p(palette)
+        , tabs(tabWidget)
+    {}
 
     // Paired-tag button i on the given page.
     QPushButton *paired(QWidget *page, int i)
@@ -134,8 +137,10 @@ public:
         QWidget *page = addPage(tabs, QStringLiteral("改行･段落(&2)"));
         QHBoxLayout *layout = pageLayout(page);
         p.Command5 = laterButton(page, "Command5", QStringLiteral("段落"), QStringLiteral("<p>"));
-        p.List1 = choiceList(page, "List1", {QStringLiteral("指定なし"), QStringLiteral("left"),
-                                             QStringLiteral("center"), QStringLiteral("right")}, 74);
+        p.List1 = choiceList(
+            page, "List1",
+            {QStringLiteral("指定なし"), QStringLiteral("left"), QStringLiteral("center"), QStringLiteral("right")},
+            74);
         layout->addWidget(tall(p.Command5));
         layout->addWidget(p.List1);
         p.listLabel = new QLabel(QStringLiteral("リスト："), page);
@@ -144,12 +149,12 @@ public:
         QList<QWidget *> top{p.listLabel};
         top << pairedRange(page, {11, 12, 13, 14, 15, 16, 17}) << single(page, 1) << nullptr
             << pairedRange(page, {25, 26, 27});
-        QList<QWidget *> bottom{paired(page, 18), single(page, 2), single(page, 3), nullptr, single(page, 0),
-                                single(page, 22), paired(page, 31), nullptr, paired(page, 24)};
+        QList<QWidget *> bottom{paired(page, 18), single(page, 2),  single(page, 3), nullptr,         single(page, 0),
+                                single(page, 22), paired(page, 31), nullptr,         paired(page, 24)};
         layout->addLayout(twoRows(top, bottom));
         p.Command36 = laterButton(page, "Command36", QStringLiteral("回り込み解除"));
-        p.List2 = choiceList(page, "List2", {QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("all")},
-                             48);
+        p.List2 =
+            choiceList(page, "List2", {QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("all")}, 48);
         layout->addWidget(tall(p.Command36));
         layout->addWidget(p.List2);
     }
@@ -190,8 +195,8 @@ public:
         p.Command20 = laterButton(page, "Command20", QStringLiteral("フレーム"), QStringLiteral("<frame>"));
         p.Command22 = laterButton(page, "Command22", QStringLiteral("セル"), QStringLiteral("<td>"));
         p.Command30 = laterButton(page, "Command30", QStringLiteral("表ウィザード"));
-        p.Command31 = laterButton(page, "Command31", QStringLiteral("フローティングフレーム"),
-                                  QStringLiteral("<isframe>"));
+        p.Command31 =
+            laterButton(page, "Command31", QStringLiteral("フローティングフレーム"), QStringLiteral("<isframe>"));
         layout->addLayout(twoRows({p.Command21, p.Command20, p.Command22, p.Command30, p.Command31},
                                   pairedRange(page, {19, 20, 21, 22})));
     }

@@ -9,15 +9,15 @@ QString quoted(const QString &word)
     return Q + word + Q;
 }
 
-PairedTagRow paired(const char16_t *caption, const char16_t *tooltip, const char16_t *opening,
-                    const char16_t *closing, int tab)
+PairedTagRow paired(const char16_t *caption, const char16_t *tooltip, const char16_t *opening, const char16_t *closing,
+                    int tab)
 {
     return {QString::fromUtf16(caption), QString::fromUtf16(tooltip), tab, QString::fromUtf16(opening),
             QString::fromUtf16(closing)};
 }
 
-PairedTagRow paired(const char16_t *caption, const char16_t *tooltip, const QString &opening,
-                    const char16_t *closing, int tab)
+PairedTagRow paired(const char16_t *caption, const char16_t *tooltip, const QString &opening, const char16_t *closing,
+                    int tab)
 {
     return {QString::fromUtf16(caption), QString::fromUtf16(tooltip), tab, opening, QString::fromUtf16(closing)};
 }

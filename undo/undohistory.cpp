@@ -166,8 +166,8 @@ QString chooseHistoryFolder(const QString &programFolder)
             return programFolder;
     }
     // The cache is the place for files nobody needs after the program ends.
-    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-        + QStringLiteral("/velquin/history");
+    const QString own =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/velquin/history");
     QDir().mkpath(own);
     return own;
 }

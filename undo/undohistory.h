@@ -69,7 +69,7 @@ QString chooseHistoryFolder(const QString &programFolder);
 // keeps its history in a folder of its own, removed when the claim ends.
 struct HistoryFolderClaim {
     QString path;
-    std::unique_ptr<QLockFile> lock;         // held while this copy uses the shared folder
+    std::unique_ptr<QLockFile> lock;          // held while this copy uses the shared folder
     std::unique_ptr<QTemporaryDir> ownFolder; // this copy's folder when the shared one is taken
     HistoryFolderClaim();
     HistoryFolderClaim(HistoryFolderClaim &&) noexcept;

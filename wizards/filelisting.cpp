@@ -6,9 +6,12 @@
 QString filePatternOf(int filterEntry)
 {
     switch (filterEntry) {
-    case 1: return QStringLiteral("*.jpg;*.gif;*.jpeg");
-    case 2: return QStringLiteral("*.htm;*.html");
-    default: return QStringLiteral("*.*");
+    case 1:
+        return QStringLiteral("*.jpg;*.gif;*.jpeg");
+    case 2:
+        return QStringLiteral("*.htm;*.html");
+    default:
+        return QStringLiteral("*.*");
     }
 }
 

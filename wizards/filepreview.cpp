@@ -54,9 +54,9 @@ DecodedText decodeLeading(const QByteArray &bytes, bool cut)
     // The limit may split a character: the shortest cut that reads as the system's
     // encoding wins, then one in any other encoding; Windows-1252 reads every cut, so it
     // is only the last resort.
-    for (const auto acceptable : {+[](TextEncoding e) { return e == TextEncoding::System; },
-                                  +[](TextEncoding e) { return e != TextEncoding::Windows1252; },
-                                  +[](TextEncoding) { return true; }}) {
+    for (const auto acceptable :
+         {+[](TextEncoding e) { return e == TextEncoding::System; },
+          +[](TextEncoding e) { return e != TextEncoding::Windows1252; }, +[](TextEncoding) { return true; }}) {
         for (int drop = 0; drop < 4 && drop < bytes.size(); ++drop) {
             DecodedText decoded = decodeDocumentBytes(bytes.chopped(drop));
             if (decoded.ok && acceptable(decoded.encoding))
@@ -101,8 +101,8 @@ QString textPreviewOf(const QString &path)
             preview += QStringLiteral("\r\n");
         preview += QStringView(text).sliced(start, end - start);
         ++lines;
-        if (end < text.size() && text.at(end) == QLatin1Char('\r') && end + 1 < text.size()
-            && text.at(end + 1) == QLatin1Char('\n'))
+        if (end < text.size() && text.at(end) == QLatin1Char('\r') && end + 1 < text.size() &&
+            text.at(end + 1) == QLatin1Char('\n'))
             ++end;
         start = end + 1;
     }

@@ -158,11 +158,16 @@ LinkRow linkRowFor(LinkRelation relation, const LinkBoxes &boxes, const ChooserF
 int fileBoxOf(LinkRelation relation)
 {
     switch (relation) {
-    case LinkRelation::SameFolder: return 0;
-    case LinkRelation::LowerFolder: return 2;
-    case LinkRelation::UpperFolder: return 3;
-    case LinkRelation::SiblingFolder: return 5;
-    case LinkRelation::Absolute: return 6;
+    case LinkRelation::SameFolder:
+        return 0;
+    case LinkRelation::LowerFolder:
+        return 2;
+    case LinkRelation::UpperFolder:
+        return 3;
+    case LinkRelation::SiblingFolder:
+        return 5;
+    case LinkRelation::Absolute:
+        return 6;
     }
     return 0;
 }

@@ -51,9 +51,9 @@ QString initialLinkText();
 struct LinkRow {
     QString link;
     std::array<bool, linkBoxCount> boxEnabled{};
-    bool listEnabled = false;  // false: the list is disabled and keeps what it shows
-    QString listFolder;        // the folder to show when listEnabled
-    int focusBox = -1;         // the box that takes the focus, -1 for none
+    bool listEnabled = false; // false: the list is disabled and keeps what it shows
+    QString listFolder;       // the folder to show when listEnabled
+    int focusBox = -1;        // the box that takes the focus, -1 for none
 };
 
 LinkRow linkRowFor(LinkRelation relation, const LinkBoxes &boxes, const ChooserFolders &folders, PathStyle style);

@@ -49,7 +49,10 @@ QString captionOf(QString text)
 } // namespace
 
 PathFrm::PathFrm(const QString &documentPath, const QString &workingFolder, QString &chosenPath, QWidget *parent)
-    : QDialog(parent), m_chosenPath(chosenPath), m_style(nativePathStyle()), m_pattern(filePatternOf(0))
+    : QDialog(parent)
+    , m_chosenPath(chosenPath)
+    , m_style(nativePathStyle())
+    , m_pattern(filePatternOf(0))
 {
     setObjectName(QStringLiteral("PathFrm"));
     setWindowTitle(QStringLiteral("パス名"));
@@ -220,9 +223,9 @@ bool PathFrm::pointFileList(const QString &folder)
 
 void PathFrm::recompute()
 {
-    const LinkRow row = linkRowFor(selectedRelation(), {Text[0]->text(), Text[1]->text(), Text[2]->text(),
-                                                        Text[3]->text(), Text[4]->text(), Text[5]->text(),
-                                                        Text[6]->text()},
+    const LinkRow row = linkRowFor(selectedRelation(),
+                                   {Text[0]->text(), Text[1]->text(), Text[2]->text(), Text[3]->text(), Text[4]->text(),
+                                    Text[5]->text(), Text[6]->text()},
                                    m_folders, m_style);
     RefreshFileList(row);
     setLink(row.link);
@@ -342,8 +345,7 @@ void PathFrm::Cancel_Click()
     reject();
 }
 
-void openPathChooser(const Interaction &interaction, QWidget *parent, const QString &documentPath,
-                     QString &chosenPath)
+void openPathChooser(const Interaction &interaction, QWidget *parent, const QString &documentPath, QString &chosenPath)
 {
     PathFrm dialog(documentPath, QDir::toNativeSeparators(QDir::currentPath()), chosenPath, parent);
     interaction.runModal(dialog);

@@ -27,8 +27,7 @@ class PathFrm : public QDialog {
     Q_OBJECT
 public:
     // A relative document path is read from workingFolder.
-    PathFrm(const QString &documentPath, const QString &workingFolder, QString &chosenPath,
-            QWidget *parent = nullptr);
+    PathFrm(const QString &documentPath, const QString &workingFolder, QString &chosenPath, QWidget *parent = nullptr);
 
     QRadioButton *Option1;
     QRadioButton *Option2;
@@ -82,5 +81,4 @@ private:
 
 // Shows a fresh link path chooser modally over parent for the document at documentPath.
 // chosenPath changes only when one of the chooser's two buttons is pressed.
-void openPathChooser(const Interaction &interaction, QWidget *parent, const QString &documentPath,
-                     QString &chosenPath);
+void openPathChooser(const Interaction &interaction, QWidget *parent, const QString &documentPath, QString &chosenPath);

@@ -3,8 +3,8 @@
 // A run of the main window for tests: its own program folder, settings file and
 // scripted answers.
 #include "app/form1.h"
-#include "scriptedinteraction.h"
 #include "app/settingsstore.h"
+#include "scriptedinteraction.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,6 @@
 
 #include <functional>
 #include <memory>
-
 
 inline QByteArray fileBytes(const QString &path)
 {
@@ -73,4 +72,3 @@ struct Session {
         return closed;
     }
 };
-

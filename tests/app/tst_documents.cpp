@@ -1,15 +1,15 @@
-#include "platform/browserview.h"
+#include "app/storedsettings.h"
 #include "formsession.h"
+#include "platform/browserview.h"
 #include "platform/localpagescheme.h"
 #include "platform/sourceeditor.h"
-#include "app/storedsettings.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QPrinter>
 #include <QApplication>
+#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTextBlock>
@@ -58,7 +58,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shortcut");
         QTest::addColumn<bool>("enabled");
         const auto row = [](const char *name, const char *caption, const char *shortcut, bool enabled) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption) << QString::fromLatin1(shortcut) << enabled;
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption)
+                                << QString::fromLatin1(shortcut) << enabled;
         };
         row("FileNew", "新規作成(&N)", "Ctrl+N", true);
         row("FileOpen", "開く(&O)", "Ctrl+O", true);
@@ -129,9 +130,10 @@ private Q_SLOTS:
         QStringList captions;
         for (QAction *a : f.menuBar()->actions())
             captions << a->text();
-        QCOMPARE(captions, (QStringList{QStringLiteral("ファイル(&F)"), QStringLiteral("編集(&E)"), QStringLiteral("検索(&S)"),
-                                        QStringLiteral("マーカー(&V)"), QStringLiteral("タグ(&T)"), QStringLiteral("ツール(&O)"),
-                                        QStringLiteral("ヘルプ(&?)")}));
+        QCOMPARE(captions,
+                 (QStringList{QStringLiteral("ファイル(&F)"), QStringLiteral("編集(&E)"), QStringLiteral("検索(&S)"),
+                              QStringLiteral("マーカー(&V)"), QStringLiteral("タグ(&T)"), QStringLiteral("ツール(&O)"),
+                              QStringLiteral("ヘルプ(&?)")}));
         QVERIFY(s.close());
         m_unexpected = s.script.unexpected();
     }
@@ -252,7 +254,8 @@ private Q_SLOTS:
         {
             SettingsStore store(s.settingsFile);
             StoredSettings stored;
-            stored.recentFiles = {QStringLiteral("/w/R&D/a&b.htm"), QStringLiteral("/w/A.htm"), QStringLiteral("/w/a.htm")};
+            stored.recentFiles = {QStringLiteral("/w/R&D/a&b.htm"), QStringLiteral("/w/A.htm"),
+                                  QStringLiteral("/w/a.htm")};
             writeStoredSettings(store, stored);
         }
         Form1 &f = s.start();
@@ -305,13 +308,15 @@ private Q_SLOTS:
     {
         Session s;
         const QString rtf = s.path(QStringLiteral("a.rtf"));
-        writeBytes(rtf, "{\\rtf1\\ansi{\\colortbl;\\red255\\green0\\blue0;}plain \\b bold\\b0  \\cf1 red\\par\r\nnext}\r\n");
+        writeBytes(rtf,
+                   "{\\rtf1\\ansi{\\colortbl;\\red255\\green0\\blue0;}plain \\b bold\\b0  \\cf1 red\\par\r\nnext}\r\n");
         Form1 &f = s.start();
         s.script.answerFile(rtf);
         f.menu.edit.FilePasteRTF->trigger();
         QCOMPARE(f.Text2->text(), QStringLiteral("plain bold red\r\nnext"));
-        QCOMPARE(s.script.asked().constLast().text,
-                 QStringLiteral("RTFファイル|*.rtf|テキストファイル|*.txt|HTMLファイル|*.htm;*.html|すべてのファイル|*.*"));
+        QCOMPARE(
+            s.script.asked().constLast().text,
+            QStringLiteral("RTFファイル|*.rtf|テキストファイル|*.txt|HTMLファイル|*.htm;*.html|すべてのファイル|*.*"));
         QTextCursor cursor(f.Text2->document());
         cursor.setPosition(8); // inside "bold"
         QVERIFY(cursor.charFormat().font().bold());
@@ -329,7 +334,8 @@ private Q_SLOTS:
         Session s;
         const QString record = s.path(QStringLiteral("record"));
         const QString program = s.path(QStringLiteral("fake-velquin"));
-        writeBytes(program, QStringLiteral("#!/bin/sh\necho \"$# $VELQUIN_START_MINIMIZED\" > '%1'\n").arg(record).toUtf8());
+        writeBytes(program,
+                   QStringLiteral("#!/bin/sh\necho \"$# $VELQUIN_START_MINIMIZED\" > '%1'\n").arg(record).toUtf8());
         QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         Form1 &f = s.start();
         f.setExecutablePath(program);
@@ -414,7 +420,10 @@ private Q_SLOTS:
     }
 
 private:
-    static QString openFilterText() { return QStringLiteral("HTMLファイル|*.htm;*.html|テキストファイル|*.txt|すべてのファイル|*.*"); }
+    static QString openFilterText()
+    {
+        return QStringLiteral("HTMLファイル|*.htm;*.html|テキストファイル|*.txt|すべてのファイル|*.*");
+    }
     QStringList m_unexpected;
 };
 

@@ -2,8 +2,8 @@
 // and scripted answers: each either puts its text in, or is one of the buttons whose
 // window comes later and is disabled. A button this list does not know fails the test.
 #include "../tags/expectedtags.h"
-#include "platform/browserview.h"
 #include "formsession.h"
+#include "platform/browserview.h"
 #include "platform/localpagescheme.h"
 #include "platform/sourceeditor.h"
 
@@ -16,10 +16,10 @@
 namespace {
 
 struct Press {
-    QStringList prompts;   // answers, in order
-    bool message = false;  // an OK-only message comes first
-    bool modal = false;    // a window is shown; it is closed with its close box
-    QString inserted;      // replaces "w"
+    QStringList prompts;  // answers, in order
+    bool message = false; // an OK-only message comes first
+    bool modal = false;   // a window is shown; it is closed with its close box
+    QString inserted;     // replaces "w"
 };
 
 std::map<QString, Press> expectedPresses()
@@ -37,22 +37,29 @@ std::map<QString, Press> expectedPresses()
     add("Command3", {{}, false, false, QStringLiteral("<h1>w</h1>")});
     add("Command5", {{}, false, false, QStringLiteral("<p>w</p>")});
     add("Command36", {{}, false, false, QStringLiteral("<br clear=\"left\">")});
-    add("Command23", {{}, false, false,
-                      QStringLiteral("<html>\r\n<head>\r\n<title></title>\r\n</head>\r\n<body>\r\n</body>\r\n</html>")});
+    add("Command23",
+        {{},
+         false,
+         false,
+         QStringLiteral("<html>\r\n<head>\r\n<title></title>\r\n</head>\r\n<body>\r\n</body>\r\n</html>")});
     add("Command27", {{QStringLiteral("n")}, false, false, QStringLiteral("<a name=\"n\">w</a>")});
-    add("Command11", {{QStringLiteral("a@b")}, false, false,
-                      QStringLiteral("<form method=post action=\"mailto:a@b\">w</form>")});
+    add("Command11",
+        {{QStringLiteral("a@b")}, false, false, QStringLiteral("<form method=post action=\"mailto:a@b\">w</form>")});
     add("Command12", {{QStringLiteral("n")}, false, false, QStringLiteral("<input type=Checkbox name=\"n\">")});
-    add("Command13", {{QStringLiteral("n"), QStringLiteral("v")}, false, false,
+    add("Command13", {{QStringLiteral("n"), QStringLiteral("v")},
+                      false,
+                      false,
                       QStringLiteral("<input type=Radio name=\"n\" value=\"v\" > ")});
     add("Command14", {{QStringLiteral("c")}, false, false, QStringLiteral("<input type=Submit value=\"c\">")});
     add("Command15", {{QStringLiteral("c")}, false, false, QStringLiteral("<input type=Reset value=\"c\">")});
-    add("Command16", {{QStringLiteral("t"), QStringLiteral("5"), QStringLiteral("40")}, false, false,
+    add("Command16", {{QStringLiteral("t"), QStringLiteral("5"), QStringLiteral("40")},
+                      false,
+                      false,
                       QStringLiteral("<textarea name=\"t\" rows=5 cols=40 > w</textarea>")});
     add("Command17", {{QStringLiteral("n")}, false, false, QStringLiteral("<select name=\"n\">")});
     add("Command18", {{QStringLiteral("i")}, false, false, QStringLiteral("<option=\"i\">")});
-    add("Command19", {{QStringLiteral("n"), QStringLiteral("9")}, false, false,
-                      QStringLiteral("<input name=\"n\" size=9 > ")});
+    add("Command19",
+        {{QStringLiteral("n"), QStringLiteral("9")}, false, false, QStringLiteral("<input name=\"n\" size=9 > ")});
     add("Command25(0)", {{}, false, false, QStringLiteral("<html>w</html>")});
     add("Command25(1)", {{}, false, false, QStringLiteral("<body>w</body>")});
     add("Command26", {{}, false, false, QStringLiteral("<hr>")});
@@ -69,7 +76,7 @@ std::map<QString, Press> expectedPresses()
 
 // Their windows are built later; until then they stay disabled.
 const QStringList laterButtons = {
-    QStringLiteral("Command6"), QStringLiteral("Command10"), QStringLiteral("Command29"), QStringLiteral("Command8"),
+    QStringLiteral("Command6"),  QStringLiteral("Command10"), QStringLiteral("Command29"), QStringLiteral("Command8"),
     QStringLiteral("Command28"), QStringLiteral("Command21"), QStringLiteral("Command20"), QStringLiteral("Command22"),
     QStringLiteral("Command30"), QStringLiteral("Command31"), QStringLiteral("Command35"),
 };

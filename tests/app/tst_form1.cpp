@@ -1,20 +1,20 @@
-#include "platform/browserview.h"
 #include "app/form1.h"
 #include "app/frmsplash.h"
-#include "platform/localpagescheme.h"
-#include "formsession.h"
-#include "scriptedinteraction.h"
 #include "app/settingsstore.h"
-#include "platform/sourceeditor.h"
 #include "app/storedsettings.h"
+#include "formsession.h"
+#include "platform/browserview.h"
+#include "platform/localpagescheme.h"
+#include "platform/sourceeditor.h"
 #include "platform/textfile.h"
+#include "scriptedinteraction.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -22,7 +22,6 @@
 #include <QTest>
 
 #include <memory>
-
 
 class Form1Test : public QObject {
     Q_OBJECT
@@ -37,9 +36,10 @@ private Q_SLOTS:
     {
         Session s;
         Form1 &f = s.start();
-        QCOMPARE(s.progress, (QStringList{QStringLiteral("フォームの読み込み中"), QStringLiteral("最近使ったﾌｧｲﾙの読み取り中"),
-                                          QStringLiteral("ｶｽﾀﾏｲｽﾞﾀｸﾞの読み取り中"), QStringLiteral("ﾀｸﾞの定義中"),
-                                          QStringLiteral("空のﾌｧｲﾙを作成中"), QString()}));
+        QCOMPARE(s.progress,
+                 (QStringList{QStringLiteral("フォームの読み込み中"), QStringLiteral("最近使ったﾌｧｲﾙの読み取り中"),
+                              QStringLiteral("ｶｽﾀﾏｲｽﾞﾀｸﾞの読み取り中"), QStringLiteral("ﾀｸﾞの定義中"),
+                              QStringLiteral("空のﾌｧｲﾙを作成中"), QString()}));
         QCOMPARE(f.windowTitle(), QStringLiteral("無題-Velquin"));
         QCOMPARE(f.Text2->text(), QString());
         QCOMPARE(f.Program.DocumentPath, s.program(QStringLiteral("tmp.htm")));
@@ -175,7 +175,7 @@ private Q_SLOTS:
         Form1 &f = s.start();
         QTest::keyClicks(f.Text2, QStringLiteral("work"));
         s.script.answerMessage(MessageAnswer::Yes);
-        s.script.answerFile(std::nullopt);        // Save As cancelled
+        s.script.answerFile(std::nullopt); // Save As cancelled
         s.script.answerMessage(MessageAnswer::Cancel);
         QVERIFY(!s.close());
         QCOMPARE(f.Text2->text(), QStringLiteral("work"));
@@ -188,7 +188,8 @@ private Q_SLOTS:
         const auto files = s.script.askedOf(QStringLiteral("file"));
         QCOMPARE(files.size(), 2);
         QCOMPARE(files[0].fileMode, FileDialogMode::Save);
-        QCOMPARE(files[0].text, QStringLiteral("HTMLファイル|*.htm;*.html|テキストファイル|*.txt|すべてのファイル|*.*"));
+        QCOMPARE(files[0].text,
+                 QStringLiteral("HTMLファイル|*.htm;*.html|テキストファイル|*.txt|すべてのファイル|*.*"));
         // The untitled start text is never written.
         QVERIFY(!QFile::exists(s.program(QStringLiteral("tmp.htm"))));
         m_unexpected = s.script.unexpected();
@@ -203,8 +204,8 @@ private Q_SLOTS:
         Form1 &f = s.start(document);
         QTest::keyClicks(f.Text2, QStringLiteral("text"));
         s.script.answerMessage(MessageAnswer::Yes);
-        s.script.answerMessage(MessageAnswer::Ok);   // the failure message
-        s.script.answerMessage(MessageAnswer::No);   // asked again
+        s.script.answerMessage(MessageAnswer::Ok); // the failure message
+        s.script.answerMessage(MessageAnswer::No); // asked again
         QVERIFY(s.close());
         const auto messages = s.script.askedOf(QStringLiteral("message"));
         QCOMPARE(messages.size(), 3);
@@ -320,15 +321,17 @@ private Q_SLOTS:
         const QString japanese = QStringLiteral("<p>あい日本</p>");
         QTest::newRow("Shift_JIS") << QByteArray("<p>\x82\xa0\x82\xa2\x93\xfa\x96\x7b</p>\r\n") << japanese << true;
         QTest::newRow("EUC-JP") << QByteArray("<p>\xa4\xa2\xa4\xa4\xc6\xfc\xcb\xdc</p>\r\n") << japanese << true;
-        QTest::newRow("UTF-8 with BOM") << (QByteArray("\xef\xbb\xbf") + japanese.toUtf8() + "\r\n") << japanese << true;
-        QTest::newRow("UTF-16LE") << (QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char *>(u"<p>é\r\n"), 12))
+        QTest::newRow("UTF-8 with BOM") << (QByteArray("\xef\xbb\xbf") + japanese.toUtf8() + "\r\n") << japanese
+                                        << true;
+        QTest::newRow("UTF-16LE") << (QByteArray("\xff\xfe") +
+                                      QByteArray(reinterpret_cast<const char *>(u"<p>é\r\n"), 12))
                                   << QStringLiteral("<p>é") << true;
         QTest::newRow("UTF-16BE") << QByteArray("\xfe\xff\0<\0p\0>\0\xe9\0\r\0\n", 14) << QStringLiteral("<p>é")
                                   << true;
         QTest::newRow("Windows-1252") << QByteArray("<p>caf\xe9 \x80 \x81</p>\r\n")
                                       << QStringLiteral("<p>café € \u0081</p>") << true;
-        QTest::newRow("LF line breaks") << QByteArray("<p>a</p>\n<p>b</p>\n")
-                                        << QStringLiteral("<p>a</p>\r\n<p>b</p>") << false;
+        QTest::newRow("LF line breaks") << QByteArray("<p>a</p>\n<p>b</p>\n") << QStringLiteral("<p>a</p>\r\n<p>b</p>")
+                                        << false;
     }
 
     void documentsRoundTrip()
@@ -415,9 +418,11 @@ private Q_SLOTS:
         QVERIFY(f.RealTimePreview);
         f.Text2->setFocus();
         f.Text2->setSelStart(int(f.Text2->text().size()));
-        const QString burst = QStringLiteral("<p>typed quickly, one key after another, without waiting</p>").repeated(2);
+        const QString burst =
+            QStringLiteral("<p>typed quickly, one key after another, without waiting</p>").repeated(2);
         for (QChar c : burst)
-            QCoreApplication::postEvent(f.Text2, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(c)));
+            QCoreApplication::postEvent(f.Text2,
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(c)));
         const QString expected = QString::fromUtf8(page.chopped(2)) + burst;
         QTRY_COMPARE_WITH_TIMEOUT(f.Text2->text().size(), expected.size(), 30000);
         QCoreApplication::processEvents();

@@ -1,7 +1,7 @@
 // The tag palette and the undo history through the main window, as a user drives them:
 // clicks on the palette, typing, Ctrl+Z and the Edit menu.
-#include "platform/browserview.h"
 #include "formsession.h"
+#include "platform/browserview.h"
 #include "platform/localpagescheme.h"
 #include "platform/sourceeditor.h"
 #include "undo/undohistory.h"
@@ -76,7 +76,7 @@ void PaletteUndoTest::paletteButtonsInsertTheirTables()
     Form1 &f = s.start();
     struct Case {
         QString button;
-        QString before;   // text with [ and ] around the selection
+        QString before; // text with [ and ] around the selection
         QString after;
         int caret;
     };
@@ -159,11 +159,11 @@ void PaletteUndoTest::undoAndRedoFollowTheHistory()
     Form1 &f = s.start();
     f.Program.UndoMode = qint16(mode);
     f.Text2->setFocus();
-    QTest::keyClicks(f.Text2, QStringLiteral("a"));                // T0 "a"
-    click(f, QStringLiteral("Command1(0)"));                       // T1 "a<b></b>"
+    QTest::keyClicks(f.Text2, QStringLiteral("a")); // T0 "a"
+    click(f, QStringLiteral("Command1(0)"));        // T1 "a<b></b>"
     f.Text2->setFocus();
-    QTest::keyClicks(f.Text2, QStringLiteral("x"));                // T2 "a<b>x</b>"
-    click(f, QStringLiteral("Command4(21)"));                      // T3 "a<b>x&amp;</b>"
+    QTest::keyClicks(f.Text2, QStringLiteral("x")); // T2 "a<b>x</b>"
+    click(f, QStringLiteral("Command4(21)"));       // T3 "a<b>x&amp;</b>"
     QCOMPARE(f.Text2->text(), QStringLiteral("a<b>x&amp;</b>"));
 
     const QStringList back = {QStringLiteral("a<b>x</b>"), QStringLiteral("a<b></b>"), QStringLiteral("a")};

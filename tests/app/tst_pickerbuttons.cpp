@@ -1,10 +1,10 @@
 // The palette buttons that open a picker, through the main window: each opens its picker,
 // and inserts from the string the picker leaves, confirmed or closed.
-#include "platform/browserview.h"
 #include "dialogdriver.h"
-#include "formsession.h"
-#include "platform/localpagescheme.h"
 #include "dialogs/rgbsliderset.h"
+#include "formsession.h"
+#include "platform/browserview.h"
+#include "platform/localpagescheme.h"
 #include "platform/sourceeditor.h"
 
 #include <QAbstractButton>
@@ -49,9 +49,9 @@ std::function<int(QDialog &)> styleSheet(Answer answer)
 
 struct Click {
     QString button;
-    QString dialog;         // objectName of the picker the click must open
+    QString dialog; // objectName of the picker the click must open
     Answer answer;
-    QString expected;       // the editor text after the click, "word" selected before
+    QString expected; // the editor text after the click, "word" selected before
     bool focusToEditor;
 };
 
@@ -124,7 +124,9 @@ void PickerButtonsTest::linkButtons()
             auto *folder = d.findChild<QLineEdit *>(QStringLiteral("Text1"));
             if (folder)
                 folder->setText(QStringLiteral("img"));
-            composed = d.findChild<QPushButton *>(QStringLiteral("Command2"))->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+            composed = d.findChild<QPushButton *>(QStringLiteral("Command2"))
+                           ->text()
+                           .replace(QStringLiteral("&&"), QStringLiteral("&"));
             click(d, answer == Answer::Confirm ? "Command2" : "Cancel");
             return d.result();
         };
@@ -176,8 +178,6 @@ void PickerButtonsTest::linkButtons()
     s.script.answerMessage(MessageAnswer::No);
     QVERIFY(s.close());
 }
-
-
 
 // The tag definition dialog: "OK" puts its block in place of the selection, with a rule
 // browsed from the style sheet dialog over it; the close box puts nothing in.

@@ -8,7 +8,12 @@
 class SettingsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { QVERIFY(m_dir.isValid()); m_path = m_dir.filePath(QStringLiteral("velquin.ini")); QFile::remove(m_path); }
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        m_path = m_dir.filePath(QStringLiteral("velquin.ini"));
+        QFile::remove(m_path);
+    }
 
     void emptyStoreGivesDefaults()
     {

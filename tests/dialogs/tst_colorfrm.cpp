@@ -1,5 +1,5 @@
-#include "dialogs/colorfrm.h"
 #include "dialogdriver.h"
+#include "dialogs/colorfrm.h"
 #include "dialogs/rgbsliderset.h"
 #include "scriptedinteraction.h"
 

@@ -95,9 +95,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("swatch");
         QTest::addColumn<RgbChannels>("alone");
         QTest::addColumn<RgbChannels>("mix");
-        QTest::newRow("red") << "redscr" << "redlbl" << RgbChannels{5, 0, 0} << RgbChannels{5, 255, 255};
-        QTest::newRow("green") << "greenscr" << "greenlbl" << RgbChannels{0, 5, 0} << RgbChannels{255, 5, 255};
-        QTest::newRow("blue") << "bluescr" << "bluelbl" << RgbChannels{0, 0, 5} << RgbChannels{255, 255, 5};
+        QTest::newRow("red") << "redscr"
+                             << "redlbl" << RgbChannels{5, 0, 0} << RgbChannels{5, 255, 255};
+        QTest::newRow("green") << "greenscr"
+                               << "greenlbl" << RgbChannels{0, 5, 0} << RgbChannels{255, 5, 255};
+        QTest::newRow("blue") << "bluescr"
+                              << "bluelbl" << RgbChannels{0, 0, 5} << RgbChannels{255, 255, 5};
     }
     void sliderPaintsItsSwatchAndTheMix()
     {

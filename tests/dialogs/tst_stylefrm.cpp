@@ -1,6 +1,6 @@
 #include "dialogs/rgbsliderset.h"
-#include "scriptedinteraction.h"
 #include "dialogs/stylefrm.h"
+#include "scriptedinteraction.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -20,7 +20,10 @@ Q_DECLARE_METATYPE(DialogSetup)
 
 namespace {
 
-QString quoted(const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+QString quoted(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
 
 // Opens the dialog with chosenStyle and chosenColor as given, runs the script on it, then
 // clicks "OK" or the close box. Scripts for windows the dialog opens go after expect().
@@ -66,42 +69,44 @@ private Q_SLOTS:
     {
         Session session;
         session.chosenStyle = quoted(QStringLiteral("color:red"));
-        session.open([](QDialog &d) {
-            QCOMPARE(d.objectName(), QStringLiteral("styleFrm"));
-            QCOMPARE(d.windowTitle(), QStringLiteral("ｽﾀｲﾙ定義"));
-            for (const char *name : {"Check1", "Check2", "Check3", "Check4", "Check5", "Check6",
-                                     "Check7", "Check8", "Check9"}) {
-                QVERIFY2(child<QCheckBox>(d, name), name);
-                QVERIFY2(!child<QCheckBox>(d, name)->isChecked(), name);
-            }
-            for (const char *name : {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6"}) {
-                const bool selected = qstrcmp(name, "Option1") == 0 || qstrcmp(name, "Option3") == 0;
-                QVERIFY2(child<QRadioButton>(d, name), name);
-                QVERIFY2(child<QRadioButton>(d, name)->isChecked() == selected, name);
-            }
-            for (const char *name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
-                                     "Text8", "Text9", "Text10"}) {
-                QVERIFY2(child<QLineEdit>(d, name), name);
-                QVERIFY2(child<QLineEdit>(d, name)->text().isEmpty(), name);
-            }
-            QCOMPARE(itemsOf(child<QListWidget>(d, "List1")), fontClassItems());
-            QCOMPARE(itemsOf(child<QListWidget>(d, "List2")), sizeNameItems());
-            for (const char *name : {"List1", "List2", "List3", "List4", "List5", "List6", "List7"}) {
-                const auto *list = child<QListWidget>(d, name);
-                QVERIFY2(list, name);
-                if (qstrcmp(name, "List3") >= 0)
-                    QCOMPARE(itemsOf(list), unitItems());
-                QCOMPARE(list->selectedItems().size(), 1);
-                QCOMPARE(list->selectedItems().first(), list->item(0));
-            }
-            for (const char *name : {"Command1", "Command2", "Command3", "Command4"})
-                QVERIFY2(child<QPushButton>(d, name), name);
-            for (const char *name : {"Frame1", "Frame4", "Frame5"})
-                QVERIFY2(child<QGroupBox>(d, name), name);
-            // Ticking only decides what is written: nothing is ever disabled.
-            for (const QWidget *w : d.findChildren<QWidget *>())
-                QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
-        }, true);
+        session.open(
+            [](QDialog &d) {
+                QCOMPARE(d.objectName(), QStringLiteral("styleFrm"));
+                QCOMPARE(d.windowTitle(), QStringLiteral("ｽﾀｲﾙ定義"));
+                for (const char *name :
+                     {"Check1", "Check2", "Check3", "Check4", "Check5", "Check6", "Check7", "Check8", "Check9"}) {
+                    QVERIFY2(child<QCheckBox>(d, name), name);
+                    QVERIFY2(!child<QCheckBox>(d, name)->isChecked(), name);
+                }
+                for (const char *name : {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6"}) {
+                    const bool selected = qstrcmp(name, "Option1") == 0 || qstrcmp(name, "Option3") == 0;
+                    QVERIFY2(child<QRadioButton>(d, name), name);
+                    QVERIFY2(child<QRadioButton>(d, name)->isChecked() == selected, name);
+                }
+                for (const char *name :
+                     {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10"}) {
+                    QVERIFY2(child<QLineEdit>(d, name), name);
+                    QVERIFY2(child<QLineEdit>(d, name)->text().isEmpty(), name);
+                }
+                QCOMPARE(itemsOf(child<QListWidget>(d, "List1")), fontClassItems());
+                QCOMPARE(itemsOf(child<QListWidget>(d, "List2")), sizeNameItems());
+                for (const char *name : {"List1", "List2", "List3", "List4", "List5", "List6", "List7"}) {
+                    const auto *list = child<QListWidget>(d, name);
+                    QVERIFY2(list, name);
+                    if (qstrcmp(name, "List3") >= 0)
+                        QCOMPARE(itemsOf(list), unitItems());
+                    QCOMPARE(list->selectedItems().size(), 1);
+                    QCOMPARE(list->selectedItems().first(), list->item(0));
+                }
+                for (const char *name : {"Command1", "Command2", "Command3", "Command4"})
+                    QVERIFY2(child<QPushButton>(d, name), name);
+                for (const char *name : {"Frame1", "Frame4", "Frame5"})
+                    QVERIFY2(child<QGroupBox>(d, name), name);
+                // Ticking only decides what is written: nothing is ever disabled.
+                for (const QWidget *w : d.findChildren<QWidget *>())
+                    QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+            },
+            true);
         QCOMPARE(session.chosenStyle, quoted(QString()));
         QCOMPARE(session.script.askedOf(QStringLiteral("modal")).size(), 1);
         QVERIFY(session.script.unexpected().isEmpty());
@@ -174,32 +179,34 @@ private Q_SLOTS:
             child<QListWidget>(d, "List5")->clearSelection();
         }) << quoted(QStringLiteral("margin-top:10;"));
 
-        QTest::newRow("everything, ticked from the last group back") << DialogSetup([](QDialog &d) {
-            click(d, "Check9");
-            type(d, "Text10", QStringLiteral("#123456"));
-            click(d, "Check8");
-            type(d, "Text9", QStringLiteral("#ABCDEF"));
-            click(d, "Check7");
-            type(d, "Text7", QStringLiteral("7"));
-            pick(d, "List7", QStringLiteral("%"));
-            click(d, "Check6");
-            type(d, "Text6", QStringLiteral("6"));
-            pick(d, "List6", QStringLiteral("cm"));
-            click(d, "Check5");
-            type(d, "Text5", QStringLiteral("5"));
-            pick(d, "List5", QStringLiteral("in"));
-            click(d, "Check4");
-            type(d, "Text4", QStringLiteral("4"));
-            pick(d, "List4", QStringLiteral("pt"));
-            click(d, "Check3");
-            type(d, "Text3", QStringLiteral("3"));
-            click(d, "Check2");
-            type(d, "Text2", QStringLiteral("2"));
-            click(d, "Check1");
-            type(d, "Text1", QStringLiteral("ＭＳ ゴシック"));
-        }) << quoted(QStringLiteral("font-family:ＭＳ ゴシック;font-size:2;line-height:3px;text-indent:4pt;"
-                                    "margin-top:5in;margin-right:6cm;margin-left:7%;background:#ABCDEF;"
-                                    "color:#123456"));
+        QTest::newRow("everything, ticked from the last group back")
+            << DialogSetup([](QDialog &d) {
+                   click(d, "Check9");
+                   type(d, "Text10", QStringLiteral("#123456"));
+                   click(d, "Check8");
+                   type(d, "Text9", QStringLiteral("#ABCDEF"));
+                   click(d, "Check7");
+                   type(d, "Text7", QStringLiteral("7"));
+                   pick(d, "List7", QStringLiteral("%"));
+                   click(d, "Check6");
+                   type(d, "Text6", QStringLiteral("6"));
+                   pick(d, "List6", QStringLiteral("cm"));
+                   click(d, "Check5");
+                   type(d, "Text5", QStringLiteral("5"));
+                   pick(d, "List5", QStringLiteral("in"));
+                   click(d, "Check4");
+                   type(d, "Text4", QStringLiteral("4"));
+                   pick(d, "List4", QStringLiteral("pt"));
+                   click(d, "Check3");
+                   type(d, "Text3", QStringLiteral("3"));
+                   click(d, "Check2");
+                   type(d, "Text2", QStringLiteral("2"));
+                   click(d, "Check1");
+                   type(d, "Text1", QStringLiteral("ＭＳ ゴシック"));
+               })
+            << quoted(QStringLiteral("font-family:ＭＳ ゴシック;font-size:2;line-height:3px;text-indent:4pt;"
+                                     "margin-top:5in;margin-right:6cm;margin-left:7%;background:#ABCDEF;"
+                                     "color:#123456"));
     }
     void okWritesValueOfTheControls()
     {
@@ -221,10 +228,12 @@ private Q_SLOTS:
         QFETCH(QString, previous);
         Session session;
         session.chosenStyle = previous;
-        const int result = session.open([](QDialog &d) {
-            click(d, "Check9");
-            type(d, "Text10", QStringLiteral("#FFFFFF"));
-        }, false);
+        const int result = session.open(
+            [](QDialog &d) {
+                click(d, "Check9");
+                type(d, "Text10", QStringLiteral("#FFFFFF"));
+            },
+            false);
         QCOMPARE(result, int(QDialog::Rejected));
         QCOMPARE(session.chosenStyle, previous);
         QCOMPARE(session.chosenStyle.isNull(), previous.isNull());
@@ -245,17 +254,19 @@ private Q_SLOTS:
         QFETCH(QString, size);
         Session session;
         session.script.answerFont(font);
-        session.open([&](QDialog &d) {
-            click(d, "Option2");
-            click(d, "Option4");
-            click(d, "Command1");
-            QVERIFY(child<QCheckBox>(d, "Check1")->isChecked());
-            QVERIFY(child<QCheckBox>(d, "Check2")->isChecked());
-            QVERIFY(child<QRadioButton>(d, "Option1")->isChecked());
-            QVERIFY(child<QRadioButton>(d, "Option3")->isChecked());
-            QCOMPARE(child<QLineEdit>(d, "Text1")->text(), font.family());
-            QCOMPARE(child<QLineEdit>(d, "Text2")->text(), size);
-        }, true);
+        session.open(
+            [&](QDialog &d) {
+                click(d, "Option2");
+                click(d, "Option4");
+                click(d, "Command1");
+                QVERIFY(child<QCheckBox>(d, "Check1")->isChecked());
+                QVERIFY(child<QCheckBox>(d, "Check2")->isChecked());
+                QVERIFY(child<QRadioButton>(d, "Option1")->isChecked());
+                QVERIFY(child<QRadioButton>(d, "Option3")->isChecked());
+                QCOMPARE(child<QLineEdit>(d, "Text1")->text(), font.family());
+                QCOMPARE(child<QLineEdit>(d, "Text2")->text(), size);
+            },
+            true);
         QCOMPARE(session.chosenStyle,
                  quoted(QStringLiteral("font-family:") + font.family() + QStringLiteral(";font-size:") + size + u';'));
         QCOMPARE(session.script.askedOf(QStringLiteral("font")).size(), 1);
@@ -266,17 +277,19 @@ private Q_SLOTS:
     {
         Session session;
         session.script.answerFont(std::nullopt);
-        session.open([](QDialog &d) {
-            click(d, "Option2");
-            type(d, "Text1", QStringLiteral("Times"));
-            type(d, "Text2", QStringLiteral("9"));
-            click(d, "Command1");
-            QVERIFY(!child<QCheckBox>(d, "Check1")->isChecked());
-            QVERIFY(!child<QCheckBox>(d, "Check2")->isChecked());
-            QVERIFY(child<QRadioButton>(d, "Option2")->isChecked());
-            QCOMPARE(child<QLineEdit>(d, "Text1")->text(), QStringLiteral("Times"));
-            QCOMPARE(child<QLineEdit>(d, "Text2")->text(), QStringLiteral("9"));
-        }, true);
+        session.open(
+            [](QDialog &d) {
+                click(d, "Option2");
+                type(d, "Text1", QStringLiteral("Times"));
+                type(d, "Text2", QStringLiteral("9"));
+                click(d, "Command1");
+                QVERIFY(!child<QCheckBox>(d, "Check1")->isChecked());
+                QVERIFY(!child<QCheckBox>(d, "Check2")->isChecked());
+                QVERIFY(child<QRadioButton>(d, "Option2")->isChecked());
+                QCOMPARE(child<QLineEdit>(d, "Text1")->text(), QStringLiteral("Times"));
+                QCOMPARE(child<QLineEdit>(d, "Text2")->text(), QStringLiteral("9"));
+            },
+            true);
         QCOMPARE(session.chosenStyle, quoted(QString()));
         QCOMPARE(session.script.askedOf(QStringLiteral("font")).size(), 1);
     }
@@ -290,10 +303,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("confirm");
         QTest::addColumn<QString>("previousColor");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("font colour, confirmed") << "Command4" << "Text10" << true << "#0000FF" << "#00FFFF";
-        QTest::newRow("background, confirmed") << "Command2" << "Text9" << true << "" << "#00FFFF";
-        QTest::newRow("font colour, closed") << "Command4" << "Text10" << false << "#0000FF" << "#0000FF";
-        QTest::newRow("background, closed before any colour") << "Command2" << "Text9" << false << "" << "";
+        QTest::newRow("font colour, confirmed") << "Command4"
+                                                << "Text10" << true << "#0000FF"
+                                                << "#00FFFF";
+        QTest::newRow("background, confirmed") << "Command2"
+                                               << "Text9" << true << ""
+                                               << "#00FFFF";
+        QTest::newRow("font colour, closed") << "Command4"
+                                             << "Text10" << false << "#0000FF"
+                                             << "#0000FF";
+        QTest::newRow("background, closed before any colour") << "Command2"
+                                                              << "Text9" << false << ""
+                                                              << "";
     }
     void colourButtonsGoThroughTheMixer()
     {
@@ -307,12 +328,14 @@ private Q_SLOTS:
         QString fieldAfter;
         const QDialog *styleDialog = nullptr;
         const QWidget *mixerParent = nullptr;
-        session.expect([&](QDialog &d) {
-            styleDialog = &d;
-            type(d, field.toLatin1().constData(), QStringLiteral("typed"));
-            click(d, button.toLatin1().constData());
-            fieldAfter = child<QLineEdit>(d, field.toLatin1().constData())->text();
-        }, true);
+        session.expect(
+            [&](QDialog &d) {
+                styleDialog = &d;
+                type(d, field.toLatin1().constData(), QStringLiteral("typed"));
+                click(d, button.toLatin1().constData());
+                fieldAfter = child<QLineEdit>(d, field.toLatin1().constData())->text();
+            },
+            true);
         session.script.answerModal([&](QDialog &mixer) {
             mixerParent = mixer.parentWidget();
             setSliderChannel(mixer.findChild<QScrollBar *>(QStringLiteral("redscr")), 0);

@@ -106,7 +106,8 @@ private Q_SLOTS:
         s.backgroundImage = true;
         QTest::newRow("background image") << s << quoted("background:url(bg.gif);");
 
-        QTest::newRow("all groups in fixed order") << everythingTicked()
+        QTest::newRow("all groups in fixed order")
+            << everythingTicked()
             << quoted("font-family:Arial;font-size:2;line-height:3px;text-indent:4pt;"
                       "margin-top:5in;margin-right:6cm;margin-left:7%;background:#ABCDEF;color:#123456");
     }

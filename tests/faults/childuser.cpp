@@ -44,9 +44,9 @@ QString runAs(const ChildUser &user, const QString &program, const QStringList &
 
 bool copyExecutable(const QString &from, const QString &to)
 {
-    return QFile::copy(from, to)
-        && QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                         | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    return QFile::copy(from, to) &&
+           QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                         QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
 }
 
 } // namespace
@@ -93,11 +93,11 @@ std::optional<ChildUser> ChildUser::unprivileged(const QString &driver, QTempora
     const auto reachable = [&user] { return runAs(user, QStringLiteral("test"), {QStringLiteral("-x"), user.driver}); };
     if (reachable().isEmpty())
         return user;
-    const auto everyoneMay = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-        | QFile::ExeOther;
+    const auto everyoneMay =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
     user.driver = copyFolder.filePath(QStringLiteral("velquin_faultdriver"));
-    if (copyFolder.isValid() && QFile::setPermissions(copyFolder.path(), everyoneMay)
-        && copyExecutable(driver, user.driver)) {
+    if (copyFolder.isValid() && QFile::setPermissions(copyFolder.path(), everyoneMay) &&
+        copyExecutable(driver, user.driver)) {
         whyNot = reachable();
         if (whyNot.isEmpty())
             return user;
@@ -111,7 +111,11 @@ QStringList ChildUser::command(const QStringList &arguments) const
 {
     if (!switched)
         return QStringList{driver} + arguments;
-    return QStringList{setprivPath(), QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(gid),
-                       QStringLiteral("--clear-groups"), QStringLiteral("--"), driver}
-        + arguments;
+    return QStringList{setprivPath(),
+                       QStringLiteral("--reuid=%1").arg(uid),
+                       QStringLiteral("--regid=%1").arg(gid),
+                       QStringLiteral("--clear-groups"),
+                       QStringLiteral("--"),
+                       driver} +
+           arguments;
 }

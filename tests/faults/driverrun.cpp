@@ -25,11 +25,10 @@ QString unescaped(QStringView value)
 
 DriverRun::DriverRun(const Workspace &workspace, const QStringList &arguments)
 {
-    const QStringList command = workspace.user().command(QStringList{QStringLiteral("--program"),
-                                                                     workspace.programFolder(),
-                                                                     QStringLiteral("--settings"),
-                                                                     workspace.settingsFile()}
-                                                         + arguments);
+    const QStringList command =
+        workspace.user().command(QStringList{QStringLiteral("--program"), workspace.programFolder(),
+                                             QStringLiteral("--settings"), workspace.settingsFile()} +
+                                 arguments);
     m_process.setProcessEnvironment(workspace.environment());
     m_process.setWorkingDirectory(workspace.tempFolder());
     m_process.start(command.first(), command.mid(1));
@@ -86,8 +85,8 @@ void DriverRun::kill()
 
 bool DriverRun::succeeded() const
 {
-    return m_process.state() == QProcess::NotRunning && m_process.exitStatus() == QProcess::NormalExit
-        && m_process.exitCode() == 0;
+    return m_process.state() == QProcess::NotRunning && m_process.exitStatus() == QProcess::NormalExit &&
+           m_process.exitCode() == 0;
 }
 
 QStringList DriverRun::values(const QString &key) const

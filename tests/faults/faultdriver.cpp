@@ -25,10 +25,10 @@
 // Every message the program shows is printed as "message: TEXT" when it is shown.
 // Texts are printed with backslash, CR and LF escaped, so that each stays on one line.
 #include "app/form1.h"
-#include "platform/localpagescheme.h"
-#include "scriptedinteraction.h"
 #include "app/settingsstore.h"
+#include "platform/localpagescheme.h"
 #include "platform/sourceeditor.h"
+#include "scriptedinteraction.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -85,7 +85,7 @@ std::optional<MessageAnswer> answerNamed(const QString &name)
 void limitFileSize(qint64 bytes)
 {
     std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit {rlim_t(bytes), rlim_t(bytes)};
+    const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
         fail(QStringLiteral("setrlimit failed"));
 }
@@ -141,7 +141,8 @@ int main(int argc, char *argv[])
     QString programFolder;
     QString settingsFile;
     std::optional<QString> document;
-    while (!args.isEmpty() && (args.first() == u"--program" || args.first() == u"--settings" || args.first() == u"--open")) {
+    while (!args.isEmpty() &&
+           (args.first() == u"--program" || args.first() == u"--settings" || args.first() == u"--open")) {
         const QString option = args.takeFirst();
         if (option == u"--program")
             programFolder = next(option);

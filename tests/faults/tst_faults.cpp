@@ -71,7 +71,7 @@ private Q_SLOTS:
         const QString document = w.writeFile(QStringLiteral("docs/page.htm"), saved(old));
         const QString textA = w.writeFile(QStringLiteral("a.txt"), texts[0]);
         const QString textB = w.writeFile(QStringLiteral("b.txt"), texts[1]);
-        const QList<QByteArray> versions {saved(old), saved(texts[0]), saved(texts[1])};
+        const QList<QByteArray> versions{saved(old), saved(texts[0]), saved(texts[1])};
 
         const quint32 seed = QRandomGenerator::global()->generate();
         qInfo("random seed %u", seed);
@@ -98,7 +98,7 @@ private Q_SLOTS:
                 saveTime = qMax<qint64>(50, parts.value(2).toLongLong());
             }
             const int begun = run.values(QStringLiteral("saving")).size();
-            QList<QByteArray> allowed {done == 0 ? before : versions[1 + (done - 1) % 2]};
+            QList<QByteArray> allowed{done == 0 ? before : versions[1 + (done - 1) % 2]};
             if (begun > done)
                 allowed << versions[1 + done % 2];
             const QByteArray bytes = fileBytes(document);
@@ -198,10 +198,10 @@ private Q_SLOTS:
                                      QFileInfo(replacement).path(), document};
 
         DriverRun run(w, QStringList{QStringLiteral("--open"), document, QStringLiteral("--append"),
-                                     QStringLiteral("<p>new</p>")}
-                             + faultSteps
-                             + QStringList{QStringLiteral("--save"), QStringLiteral("--print-text"),
-                                           QStringLiteral("--close"), QStringLiteral("no")});
+                                     QStringLiteral("<p>new</p>")} +
+                             faultSteps +
+                             QStringList{QStringLiteral("--save"), QStringLiteral("--print-text"),
+                                         QStringLiteral("--close"), QStringLiteral("no")});
         QVERIFY2(run.finish(60000) && run.succeeded(), qPrintable(run.transcript()));
         const QByteArray text = old + "<p>new</p>";
         QCOMPARE(run.values(QStringLiteral("text")), QStringList{QString::fromLatin1(text)});
@@ -212,7 +212,8 @@ private Q_SLOTS:
             QVERIFY2(run.values(QStringLiteral("message")).isEmpty(), qPrintable(run.transcript()));
         } else {
             QCOMPARE(run.values(QStringLiteral("save")), QStringList{QStringLiteral("failed")});
-            QVERIFY2(run.showed(QStringLiteral("ファイルに保存できませんでした。\n") + document), qPrintable(run.transcript()));
+            QVERIFY2(run.showed(QStringLiteral("ファイルに保存できませんでした。\n") + document),
+                     qPrintable(run.transcript()));
             QVERIFY2(run.showed(saveQuestion), qPrintable(run.transcript()));
             if (fault == u"folder")
                 QCOMPARE(Workspace::entries(document), QStringList{QStringLiteral("inside.txt")});
@@ -235,7 +236,8 @@ private Q_SLOTS:
         QRandomGenerator random(20240611);
         random.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
         QTest::newRow("random bytes") << noise << 0 << 1 << hr;
-        QTest::newRow("below zero") << QByteArray("[manu]\nicount=-5\n1=/a.htm\n[main]\nModosuMode=-5\n") << 0 << 1 << hr;
+        QTest::newRow("below zero") << QByteArray("[manu]\nicount=-5\n1=/a.htm\n[main]\nModosuMode=-5\n") << 0 << 1
+                                    << hr;
         QTest::newRow("too large") << QByteArray("[manu]\nicount=99999999999999999999\n1=/a.htm\n"
                                                  "[main]\nModosuMode=99999\n")
                                    << 0 << 1 << hr;
@@ -275,8 +277,8 @@ private Q_SLOTS:
         const QString document = w.writeFile(QStringLiteral("docs/huge.htm"), saved(text));
         QElapsedTimer took;
         took.start();
-        DriverRun run(w, {QStringLiteral("--open"), document, QStringLiteral("--print-length"), QStringLiteral("--close"),
-                          QStringLiteral("no")});
+        DriverRun run(w, {QStringLiteral("--open"), document, QStringLiteral("--print-length"),
+                          QStringLiteral("--close"), QStringLiteral("no")});
         QVERIFY2(run.finish(90000), qPrintable(QStringLiteral("still running after 90 s\n") + run.transcript()));
         qInfo("opened and closed in %lld ms", took.elapsed());
         QVERIFY2(run.succeeded(), qPrintable(run.transcript()));
@@ -298,19 +300,22 @@ private Q_SLOTS:
         const QString names[2] = {QStringLiteral("one"), QStringLiteral("two")};
         QString documents[2];
         for (int i = 0; i < 2; ++i)
-            documents[i] = w.writeFile(QStringLiteral("docs/%1.htm").arg(names[i]), "<p>" + names[i].toLatin1() + "</p>\r\n");
+            documents[i] =
+                w.writeFile(QStringLiteral("docs/%1.htm").arg(names[i]), "<p>" + names[i].toLatin1() + "</p>\r\n");
         // Each waits for the other after every edit, so that their histories interleave.
         const auto steps = [&](int i) {
             const auto mine = [&](const char *stage) { return w.path(QStringLiteral("%1.%2").arg(stage, names[i])); };
-            const auto theirs = [&](const char *stage) { return w.path(QStringLiteral("%1.%2").arg(stage, names[1 - i])); };
-            QStringList args {QStringLiteral("--open"), documents[i]};
+            const auto theirs = [&](const char *stage) {
+                return w.path(QStringLiteral("%1.%2").arg(stage, names[1 - i]));
+            };
+            QStringList args{QStringLiteral("--open"), documents[i]};
             for (const char *stage : {"started", "first", "second"}) {
                 if (qstrcmp(stage, "started") != 0)
                     args << QStringLiteral("--append") << QStringLiteral(" %1 %2").arg(QLatin1String(stage), names[i]);
                 args << QStringLiteral("--touch") << mine(stage) << QStringLiteral("--wait-file") << theirs(stage);
             }
-            return args + QStringList{QStringLiteral("--save"), QStringLiteral("--undo"), QStringLiteral("--print-text"),
-                                      QStringLiteral("--close"), QStringLiteral("no")};
+            return args + QStringList{QStringLiteral("--save"), QStringLiteral("--undo"),
+                                      QStringLiteral("--print-text"), QStringLiteral("--close"), QStringLiteral("no")};
         };
         DriverRun first(w, steps(0));
         DriverRun second(w, steps(1));
@@ -320,8 +325,10 @@ private Q_SLOTS:
         for (int i = 0; i < 2; ++i) {
             const QString start = QStringLiteral("<p>%1</p>").arg(names[i]);
             QCOMPARE(runs[i]->values(QStringLiteral("save")), QStringList{QStringLiteral("ok")});
-            QCOMPARE(fileBytes(documents[i]), (start + QStringLiteral(" first %1 second %1\r\n").arg(names[i])).toLatin1());
-            QCOMPARE(runs[i]->values(QStringLiteral("text")), QStringList{start + QStringLiteral(" first ") + names[i]});
+            QCOMPARE(fileBytes(documents[i]),
+                     (start + QStringLiteral(" first %1 second %1\r\n").arg(names[i])).toLatin1());
+            QCOMPARE(runs[i]->values(QStringLiteral("text")),
+                     QStringList{start + QStringLiteral(" first ") + names[i]});
             QCOMPARE(runs[i]->values(QStringLiteral("closed")), QStringList{QStringLiteral("1")});
         }
         // The copy that found the folder taken removed its own history folder.

@@ -20,8 +20,8 @@ void check(const QString &text, TextEncoding encoding)
         if (k > 0) {
             const RichTextRun &prev = runs[k - 1];
             // Empty runs and unmerged neighbours of one format are faults.
-            if (run.text.isEmpty() || (prev.color == run.color && prev.bold == run.bold && prev.italic == run.italic
-                                       && prev.underline == run.underline && prev.pointSize == run.pointSize))
+            if (run.text.isEmpty() || (prev.color == run.color && prev.bold == run.bold && prev.italic == run.italic &&
+                                       prev.underline == run.underline && prev.pointSize == run.pointSize))
                 std::abort();
         }
     }

@@ -52,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const EncodedText once = save(first);
     check(once.ok);
     const TextFileContent second = readTextFromBytes(once.bytes);
-    check(second.outcome == ReadOutcome::Read && second.encoding == first.encoding
-          && second.lineBreaks == first.lineBreaks && second.text == first.text);
+    check(second.outcome == ReadOutcome::Read && second.encoding == first.encoding &&
+          second.lineBreaks == first.lineBreaks && second.text == first.text);
     const EncodedText twice = save(second);
     check(twice.ok && twice.bytes == once.bytes);
 
@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (breaksSurvive(raw.text)) {
         QByteArray expected = bytes;
         if (!raw.text.endsWith(u'\n')) {
-            const QString lineBreak = first.lineBreaks == LineBreaks::Lf ? QStringLiteral("\n") : QStringLiteral("\r\n");
+            const QString lineBreak =
+                first.lineBreaks == LineBreaks::Lf ? QStringLiteral("\n") : QStringLiteral("\r\n");
             expected += encodeText(lineBreak, first.encoding).bytes.sliced(byteOrderMark(first.encoding).size());
         }
         check(once.bytes == expected);

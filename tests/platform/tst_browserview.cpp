@@ -2,12 +2,12 @@
 #include "platform/localpagescheme.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
 #include <QSignalSpy>
-#include <QBuffer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -69,10 +69,9 @@ struct Pane {
 
 // A page with a relative picture, style sheet and frame; "x" in bold shows it is read as
 // HTML. No <html> tag, so sniffing the content would take it for plain text.
-const QByteArray pageWithResources =
-    "<link rel=\"stylesheet\" href=\"style.css\">"
-    "<b>x</b><img id=\"pic\" src=\"pic.png\"><p id=\"styled\">s</p>"
-    "<iframe id=\"frame\" src=\"sub/frame.htm\"></iframe>";
+const QByteArray pageWithResources = "<link rel=\"stylesheet\" href=\"style.css\">"
+                                     "<b>x</b><img id=\"pic\" src=\"pic.png\"><p id=\"styled\">s</p>"
+                                     "<iframe id=\"frame\" src=\"sub/frame.htm\"></iframe>";
 
 // A web server on the loopback address that answers every request for "/pic.png" with a
 // 5 x 4 picture and every other one with a style sheet.
@@ -109,9 +108,9 @@ private:
             return;
         const bool picture = request.startsWith("GET /pic.png");
         const QByteArray body = picture ? m_png : QByteArray("#remote { color: rgb(4, 5, 6); }");
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + QByteArray(picture ? "image/png" : "text/css")
-                      + "\r\nContent-Length: " + QByteArray::number(body.size())
-                      + "\r\nConnection: close\r\n\r\n" + body);
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + QByteArray(picture ? "image/png" : "text/css") +
+                      "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" +
+                      body);
         socket->disconnectFromHost();
     }
 
@@ -256,7 +255,8 @@ void TestBrowserView::relativeAddresses()
                  pic: document.getElementById('pic').naturalWidth,
                  css: getComputedStyle(document.getElementById('styled')).color,
                  frame: frame };
-    })())")).toMap();
+    })())"))
+                                 .toMap();
 
     QCOMPARE(seen.value(QStringLiteral("bold")).toString(), QStringLiteral("x"));
     QCOMPARE(seen.value(QStringLiteral("pic")).toInt(), resolves ? 3 : 0);
@@ -279,9 +279,9 @@ void TestBrowserView::remoteResources()
     QFETCH(QString, route);
     TinyWebServer server;
     QVERIFY(server.listening());
-    const QByteArray page = "<link rel=\"stylesheet\" href=\"" + server.url(QStringLiteral("style.css")).toUtf8()
-        + "\"><img id=\"pic\" src=\"" + server.url(QStringLiteral("pic.png")).toUtf8()
-        + "\"><p id=\"remote\">r</p>";
+    const QByteArray page = "<link rel=\"stylesheet\" href=\"" + server.url(QStringLiteral("style.css")).toUtf8() +
+                            "\"><img id=\"pic\" src=\"" + server.url(QStringLiteral("pic.png")).toUtf8() +
+                            "\"><p id=\"remote\">r</p>";
     const QString address = inPages(QStringLiteral("remote.htm$.tmp"));
     Pane pane;
     QVERIFY(loads(pane.view, [&] {
@@ -293,8 +293,7 @@ void TestBrowserView::remoteResources()
         }
     }));
     QCOMPARE(evalJs(pane.view, QStringLiteral("document.getElementById('pic').naturalWidth")).toInt(), 5);
-    QCOMPARE(evalJs(pane.view, QStringLiteral("getComputedStyle(document.getElementById('remote')).color"))
-                 .toString(),
+    QCOMPARE(evalJs(pane.view, QStringLiteral("getComputedStyle(document.getElementById('remote')).color")).toString(),
              QStringLiteral("rgb(4, 5, 6)"));
 }
 
@@ -384,9 +383,8 @@ void TestBrowserView::aboutBlankIsAnEmptyPage()
 
 void TestBrowserView::aboutPageLargerThanSetHtmlAllows()
 {
-    const QString address = QStringLiteral("about:<html><body><div>")
-                            + QString(3 * 1024 * 1024, QLatin1Char('x'))
-                            + QStringLiteral("</div><p id=\"t\">終わり</p></body></html>");
+    const QString address = QStringLiteral("about:<html><body><div>") + QString(3 * 1024 * 1024, QLatin1Char('x')) +
+                            QStringLiteral("</div><p id=\"t\">終わり</p></body></html>");
     Pane pane;
     QVERIFY(loads(pane.view, [&] { pane.view.navigate(address); }));
     QCOMPARE(textOf(pane.view, QStringLiteral("t")), QStringLiteral("終わり"));

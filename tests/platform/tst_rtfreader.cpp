@@ -66,8 +66,7 @@ QString readCorpusFile(const QString &name)
 
 } // namespace
 
-class TestRtfReader : public QObject
-{
+class TestRtfReader : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -153,34 +152,35 @@ void TestRtfReader::read_data()
     QTest::newRow("uc2 skips two bytes") << rtf("\\uc2 \\u12354\\'82\\'a0c") << sys << QStringLiteral("[]あc");
     QTest::newRow("uc0 skips nothing") << rtf("\\uc0\\u12354 d") << sys << QStringLiteral("[]あd");
     QTest::newRow("stand-in may be a control word") << rtf("\\u12354\\tab x") << sys << QStringLiteral("[]あx");
-    QTest::newRow("uc is scoped to its group") << rtf("{\\uc2 \\u12354??}\\u12354?x") << sys
-                                               << QStringLiteral("[]ああx");
+    QTest::newRow("uc is scoped to its group")
+        << rtf("{\\uc2 \\u12354??}\\u12354?x") << sys << QStringLiteral("[]ああx");
     QTest::newRow("stand-ins end at a brace") << rtf("\\uc3 \\u12354?{x}") << sys << QStringLiteral("[]あx");
     QTest::newRow("surrogate pair") << rtf("\\u-10179?\\u-8704?") << sys << QStringLiteral("[]😀");
-    QTest::newRow("surrogate pair across uc") << rtf("\\uc0 \\u55357\\uc1 \\u56832\\'3f!") << sys
-                                              << QStringLiteral("[]😀!");
+    QTest::newRow("surrogate pair across uc")
+        << rtf("\\uc0 \\u55357\\uc1 \\u56832\\'3f!") << sys << QStringLiteral("[]😀!");
     QTest::newRow("lone high surrogate") << rtf("\\u55357?x") << sys << QStringLiteral("[]\uFFFDx");
     QTest::newRow("lone low surrogate") << rtf("\\u56832?x") << sys << QStringLiteral("[]\uFFFDx");
-    QTest::newRow("high surrogate twice") << rtf("\\u55357?\\u55357?\\u56832?") << sys
-                                          << QStringLiteral("[]\uFFFD😀");
-    QTest::newRow("high surrogate then bytes") << rtf("\\ansicpg1252\\u55357?\\'e9") << sys
-                                               << QStringLiteral("[]\uFFFD\u00E9");
+    QTest::newRow("high surrogate twice") << rtf("\\u55357?\\u55357?\\u56832?") << sys << QStringLiteral("[]\uFFFD😀");
+    QTest::newRow("high surrogate then bytes")
+        << rtf("\\ansicpg1252\\u55357?\\'e9") << sys << QStringLiteral("[]\uFFFD\u00E9");
 
     // Bytes in code pages.
     QTest::newRow("cp1252") << rtf("\\ansi\\ansicpg1252 caf\\'e9 \\'93q\\'94") << sys
                             << QStringLiteral("[]café \u201Cq\u201D");
     QTest::newRow("cp932 double-byte") << rtf("\\ansicpg932 \\'93\\'fa\\'96\\'7b") << sys << QStringLiteral("[]日本");
-    QTest::newRow("cp932 bytes across a raw line break") << rtf("\\ansicpg932 \\'93\r\n\\'fa") << sys
-                                                         << QStringLiteral("[]日");
+    QTest::newRow("cp932 bytes across a raw line break")
+        << rtf("\\ansicpg932 \\'93\r\n\\'fa") << sys << QStringLiteral("[]日");
     QTest::newRow("cp65001") << rtf("\\ansicpg65001 \\'e3\\'81\\'82") << sys << QStringLiteral("[]あ");
     QTest::newRow("cp1251 through ICU") << rtf("\\ansicpg1251 \\'c4\\'e0") << sys << QStringLiteral("[]Да");
-    QTest::newRow("unknown code page: document encoding") << rtf("\\ansicpg4242 \\'93\\'fa") << TextEncoding::Cp932
-                                                          << QStringLiteral("[]日");
-    QTest::newRow("no code page: cp932 document") << rtf(" \\'93\\'fa") << TextEncoding::Cp932 << QStringLiteral("[]日");
-    QTest::newRow("no code page: euc-jp document") << rtf(" \\'c6\\'fc") << TextEncoding::EucJp << QStringLiteral("[]日");
+    QTest::newRow("unknown code page: document encoding")
+        << rtf("\\ansicpg4242 \\'93\\'fa") << TextEncoding::Cp932 << QStringLiteral("[]日");
+    QTest::newRow("no code page: cp932 document")
+        << rtf(" \\'93\\'fa") << TextEncoding::Cp932 << QStringLiteral("[]日");
+    QTest::newRow("no code page: euc-jp document")
+        << rtf(" \\'c6\\'fc") << TextEncoding::EucJp << QStringLiteral("[]日");
     QTest::newRow("no code page: utf-8 document") << rtf(" \\'e3\\'81\\'82") << sys << QStringLiteral("[]あ");
-    QTest::newRow("bytes keep the format they were written in") << rtf("\\ansicpg932 \\'93\\'fa{\\b \\'96\\'7b}") << sys
-                                                                << QStringLiteral("[]日[b]本");
+    QTest::newRow("bytes keep the format they were written in")
+        << rtf("\\ansicpg932 \\'93\\'fa{\\b \\'96\\'7b}") << sys << QStringLiteral("[]日[b]本");
     QTest::newRow("font charset picks the code page")
         << rtf("\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman\\fcharset0 Times;}{\\f1\\fnil\\fcharset128 Mincho;}}"
                "\\'e9\\f1\\'93\\'fa\\f0\\'e9{\\f1\\'96\\'7b}\\'e9")
@@ -195,8 +195,8 @@ void TestRtfReader::read_data()
                "{\\*\\generator G;}{\\*\\unknown U}{\\pict\\pngblip 89504e}{\\header H}{\\footerr F}"
                "{\\object\\objemb{\\*\\objdata 01}{\\result R}}{\\*\\themedata 50}{\\listtable{\\list L}}text")
         << sys << "[]text";
-    QTest::newRow("field keeps its result") << rtf("{\\field{\\*\\fldinst HYPERLINK \"u\"}{\\fldrslt link}} after")
-                                            << sys << "[]link after";
+    QTest::newRow("field keeps its result")
+        << rtf("{\\field{\\*\\fldinst HYPERLINK \"u\"}{\\fldrslt link}} after") << sys << "[]link after";
     QTest::newRow("field instruction without star") << rtf("{\\field{\\fldinst PAGE}{\\fldrslt 3}}") << sys << "[]3";
     QTest::newRow("binary data may hold braces") << rtf("{\\pict\\bin4 }{\\}x}y") << sys << "[]y";
     QTest::newRow("star mid-text skips the rest of the group") << rtf("{a\\*\\foo b}c") << sys << "[]ac";
@@ -223,17 +223,19 @@ void TestRtfReader::malformed_data()
     QTest::newRow("hex escape at the end") << QStringLiteral("{\\rtf1 a\\'4") << "[]a";
     QTest::newRow("invalid hex escape") << QStringLiteral("{\\rtf1 a\\'zzb\\'4g}") << "[]azzbg";
     QTest::newRow("unicode without a number") << QStringLiteral("{\\rtf1 a\\u b\\u-c}") << "[]ab-c";
-    QTest::newRow("truncated double-byte character") << QStringLiteral("{\\rtf1\\ansicpg932 \\'93\\'fa\\'93}")
-                                                     << QStringLiteral("[]日\uFFFD");
+    QTest::newRow("truncated double-byte character")
+        << QStringLiteral("{\\rtf1\\ansicpg932 \\'93\\'fa\\'93}") << QStringLiteral("[]日\uFFFD");
     QTest::newRow("huge font size") << QStringLiteral("{\\rtf1\\fs99999999999 a}") << "[1638pt]a";
     QTest::newRow("negative font size") << QStringLiteral("{\\rtf1\\fs-10 a}") << "[]a";
-    QTest::newRow("huge colour index") << QStringLiteral("{\\rtf1{\\colortbl;\\red9;}\\cf99999999999 a\\cf-1 b}") << "[]ab";
-    QTest::newRow("huge colour component") << QStringLiteral("{\\rtf1{\\colortbl;\\red99999\\blue-5;}\\cf1 a}") << "[#ff0000]a";
+    QTest::newRow("huge colour index") << QStringLiteral("{\\rtf1{\\colortbl;\\red9;}\\cf99999999999 a\\cf-1 b}")
+                                       << "[]ab";
+    QTest::newRow("huge colour component")
+        << QStringLiteral("{\\rtf1{\\colortbl;\\red99999\\blue-5;}\\cf1 a}") << "[#ff0000]a";
     QTest::newRow("huge unicode") << QStringLiteral("{\\rtf1\\u99999999999?a\\u-99999?b}")
                                   << QStringLiteral("[]\uFFFDa\uFFFDb");
     QTest::newRow("unicode beyond the BMP") << QStringLiteral("{\\rtf1\\u128512?}") << QStringLiteral("[]😀");
-    QTest::newRow("huge uc skips to the brace") << QStringLiteral("{\\rtf1{\\uc99999999999 \\u12354 abc}d}")
-                                                << QStringLiteral("[]あd");
+    QTest::newRow("huge uc skips to the brace")
+        << QStringLiteral("{\\rtf1{\\uc99999999999 \\u12354 abc}d}") << QStringLiteral("[]あd");
     QTest::newRow("huge bin stops at the end") << QStringLiteral("{\\rtf1 a\\bin99999999999 xyz}") << "[]a";
     QTest::newRow("negative bin") << QStringLiteral("{\\rtf1 a\\bin-5 b}") << "[]ab";
     QTest::newRow("very long word") << QStringLiteral("{\\rtf1 a\\") + QString(100000, u'x') + QStringLiteral(" b}")
@@ -243,8 +245,8 @@ void TestRtfReader::malformed_data()
 
     const int depth = 5000;
     QTest::newRow("deep nesting is read flat past the cap")
-        << QStringLiteral("{\\rtf1 ") + QString(depth, u'{') + QStringLiteral("\\b x") + QString(depth, u'}')
-               + QStringLiteral("y}")
+        << QStringLiteral("{\\rtf1 ") + QString(depth, u'{') + QStringLiteral("\\b x") + QString(depth, u'}') +
+               QStringLiteral("y}")
         << "[b]x[]y";
 }
 
@@ -282,8 +284,8 @@ void TestRtfReader::hostileInputStaysLinear()
     QVERIFY(joined(runs).size() <= 2 * input.size());
     for (qsizetype k = 1; k < runs.size(); ++k) {
         const RichTextRun &a = runs[k - 1], &b = runs[k];
-        QVERIFY(a.bold != b.bold || a.italic != b.italic || a.underline != b.underline || a.color != b.color
-                || a.pointSize != b.pointSize);
+        QVERIFY(a.bold != b.bold || a.italic != b.italic || a.underline != b.underline || a.color != b.color ||
+                a.pointSize != b.pointSize);
     }
 }
 
@@ -305,32 +307,33 @@ void TestRtfReader::corpus_data()
                                       "\u2018single\u2019 \u2013 dash.\r\n"),
                        QStringLiteral("Line one\r\nline two after a break.\r\n"),
                        QStringLiteral("Link: example link ends.\r\n")}
-        << QStringList{QStringLiteral("[]Plain start"), QStringLiteral("[b]bold words"), QStringLiteral("[i]italic words"),
-                       QStringLiteral("[u]underlined words"), QStringLiteral("[#ff0000]red text"),
-                       QStringLiteral("[#0000ff]blue text"), QStringLiteral("[b i]bold italic"),
-                       QStringLiteral("[20pt]large size"), QStringLiteral("[8pt]small size"),
-                       QStringLiteral("[u #000080]example link")}
+        << QStringList{QStringLiteral("[]Plain start"),     QStringLiteral("[b]bold words"),
+                       QStringLiteral("[i]italic words"),   QStringLiteral("[u]underlined words"),
+                       QStringLiteral("[#ff0000]red text"), QStringLiteral("[#0000ff]blue text"),
+                       QStringLiteral("[b i]bold italic"),  QStringLiteral("[20pt]large size"),
+                       QStringLiteral("[8pt]small size"),   QStringLiteral("[u #000080]example link")}
         << (tables + QStringList{QStringLiteral("HYPERLINK"), QStringLiteral("example.org")});
     QTest::newRow("japanese")
         << QStringLiteral("japanese.rtf")
         << QStringList{QStringLiteral("日本語の文章です。太字の部分と斜体の部分と下線の部分。\r\n"),
                        QStringLiteral("カタカナ、漢字、ｈａｌｆｗｉｄｔｈ？ no: ﾊﾝｶｸ。\r\n"),
                        QStringLiteral("大きな文字と絵文字😀も。\r\n")}
-        << QStringList{QStringLiteral("[b]太字の部分"), QStringLiteral("[i]斜体の部分"), QStringLiteral("[u]下線の部分"),
-                       QStringLiteral("[#008000]緑色のかな"), QStringLiteral("[16pt]大きな文字"), QStringLiteral("[]日本語の")}
+        << QStringList{QStringLiteral("[b]太字の部分"),    QStringLiteral("[i]斜体の部分"),
+                       QStringLiteral("[u]下線の部分"),    QStringLiteral("[#008000]緑色のかな"),
+                       QStringLiteral("[16pt]大きな文字"), QStringLiteral("[]日本語の")}
         << (tables + QStringList{QStringLiteral("?"), QStringLiteral("\uFFFD"), QStringLiteral("\\")});
-    QTest::newRow("lists and table")
-        << QStringLiteral("lists-table.rtf")
-        << QStringList{QStringLiteral("Heading text\r\n"), QStringLiteral("\u2022\tfirst item\r\n"),
-                       QStringLiteral("1.\tnumbered one\r\n"), QStringLiteral("cell alpha\tcell beta\t\r\n"),
-                       QStringLiteral("cell gamma\tcell delta\t\r\nAfter the table.\r\n")}
-        << QStringList{QStringLiteral("[b 24pt]Heading text")}
-        << (tables + QStringList{QStringLiteral("\\")});
-    QTest::newRow("plain text")
-        << QStringLiteral("plain-text.rtf")
-        << QStringList{QStringLiteral("Plain text file\r\nsecond line with café and かな\r\n")}
-        << QStringList{QStringLiteral("[10pt]かな")}
-        << (tables + QStringList{QStringLiteral("?"), QStringLiteral("\\")});
+    QTest::newRow("lists and table") << QStringLiteral("lists-table.rtf")
+                                     << QStringList{QStringLiteral("Heading text\r\n"),
+                                                    QStringLiteral("\u2022\tfirst item\r\n"),
+                                                    QStringLiteral("1.\tnumbered one\r\n"),
+                                                    QStringLiteral("cell alpha\tcell beta\t\r\n"),
+                                                    QStringLiteral("cell gamma\tcell delta\t\r\nAfter the table.\r\n")}
+                                     << QStringList{QStringLiteral("[b 24pt]Heading text")}
+                                     << (tables + QStringList{QStringLiteral("\\")});
+    QTest::newRow("plain text") << QStringLiteral("plain-text.rtf")
+                                << QStringList{QStringLiteral("Plain text file\r\nsecond line with café and かな\r\n")}
+                                << QStringList{QStringLiteral("[10pt]かな")}
+                                << (tables + QStringList{QStringLiteral("?"), QStringLiteral("\\")});
 }
 
 void TestRtfReader::corpus()
@@ -352,8 +355,8 @@ void TestRtfReader::corpus()
         const qsizetype close = expected.indexOf(u']');
         const QString format = expected.left(close + 1);
         const QString fragment = expected.mid(close + 1);
-        const auto run = std::find_if(runs.begin(), runs.end(),
-                                      [&](const RichTextRun &r) { return r.text.contains(fragment); });
+        const auto run =
+            std::find_if(runs.begin(), runs.end(), [&](const RichTextRun &r) { return r.text.contains(fragment); });
         QVERIFY2(run != runs.end(), qPrintable(fragment));
         QCOMPARE(describeFormat(*run), format);
     }

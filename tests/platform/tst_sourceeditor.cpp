@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
+#include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -13,8 +15,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QInputMethodEvent>
-#include <QSignalBlocker>
 
 #include <memory>
 
@@ -73,7 +73,9 @@ private:
             const int expected = betweenCrLf(text, at) ? at - 1 : at;
             if (editor->selStart() != expected || editor->selLength() != 0)
                 QFAIL(qPrintable(QStringLiteral("position %1 read back as %2+%3")
-                                     .arg(at).arg(editor->selStart()).arg(editor->selLength())));
+                                     .arg(at)
+                                     .arg(editor->selStart())
+                                     .arg(editor->selLength())));
         }
         editor->setSelStart(0);
         editor->setSelLength(int(text.size()));
@@ -133,8 +135,8 @@ private Q_SLOTS:
         QTest::newRow("stand-in look-alikes") << QString::fromUtf16(u"\u2400\u204B\uFFFD\0\r", 5);
         QTest::newRow("outside the BMP") << (kEmoji + QStringLiteral("\r\n") + kEmoji + QStringLiteral("x"));
         QTest::newRow("Japanese") << QStringLiteral("日本語\r\nテキスト");
-        QTest::newRow("everything") << (QStringLiteral("\r\n\n\r") + kNul + kPara + kLine + kEmoji
-                                        + QStringLiteral("\r\r\n\n\t\u00A0end"));
+        QTest::newRow("everything") << (QStringLiteral("\r\n\n\r") + kNul + kPara + kLine + kEmoji +
+                                        QStringLiteral("\r\r\n\n\t\u00A0end"));
     }
 
     void roundTrip()
@@ -180,8 +182,8 @@ private Q_SLOTS:
         QTest::newRow("lone CR counts one") << QStringLiteral("a\rb") << 1 << 1 << 1 << 1 << QStringLiteral("\r");
         QTest::newRow("CR then a pair") << QStringLiteral("a\r\r\nb") << 1 << 3 << 1 << 3 << QStringLiteral("\r\r\n");
         QTest::newRow("surrogate pair") << (kEmoji + kEmoji) << 2 << 2 << 2 << 2 << kEmoji;
-        QTest::newRow("after many lines") << QStringLiteral("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7") << 15 << 4
-                                          << 15 << 4 << QStringLiteral("6\r\n7");
+        QTest::newRow("after many lines")
+            << QStringLiteral("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7") << 15 << 4 << 15 << 4 << QStringLiteral("6\r\n7");
     }
 
     void selection()
@@ -207,22 +209,24 @@ private Q_SLOTS:
         QTest::addColumn<int>("length");
         QTest::addColumn<QString>("insert");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("insert at the caret") << QStringLiteral("ab") << 1 << 0 << QStringLiteral("X") << QStringLiteral("aXb");
-        QTest::newRow("replace across a pair") << QStringLiteral("ab\r\ncd") << 1 << 4 << QStringLiteral("-") << QStringLiteral("a-d");
+        QTest::newRow("insert at the caret")
+            << QStringLiteral("ab") << 1 << 0 << QStringLiteral("X") << QStringLiteral("aXb");
+        QTest::newRow("replace across a pair")
+            << QStringLiteral("ab\r\ncd") << 1 << 4 << QStringLiteral("-") << QStringLiteral("a-d");
         QTest::newRow("insert lines") << QStringLiteral("ab") << 1 << 0 << QStringLiteral("\r\nx\ny\r")
                                       << QStringLiteral("a\r\nx\ny\rb");
         QTest::newRow("delete") << QStringLiteral("a\r\nb") << 1 << 2 << QString() << QStringLiteral("ab");
-        QTest::newRow("LF after a lone CR pairs") << QStringLiteral("a\rb") << 2 << 0 << QStringLiteral("\nx")
-                                                  << QStringLiteral("a\r\nxb");
-        QTest::newRow("CR before a lone LF pairs") << QStringLiteral("a\nb") << 1 << 0 << QStringLiteral("x\r")
-                                                   << QStringLiteral("ax\r\nb");
-        QTest::newRow("removal joins CR and LF") << QStringLiteral("a\rX\nb") << 2 << 1 << QString()
-                                                 << QStringLiteral("a\r\nb");
-        QTest::newRow("special characters") << QStringLiteral("[]") << 1 << 0
-                                            << (kNul + kPara + kLine + kEmoji + QStringLiteral("\uFDD0"))
-                                            << (QStringLiteral("[") + kNul + kPara + kLine + kEmoji + QStringLiteral("\uFDD0]"));
-        QTest::newRow("replace everything") << QStringLiteral("a\nb\r\nc") << 0 << 6 << QStringLiteral("z")
-                                            << QStringLiteral("z");
+        QTest::newRow("LF after a lone CR pairs")
+            << QStringLiteral("a\rb") << 2 << 0 << QStringLiteral("\nx") << QStringLiteral("a\r\nxb");
+        QTest::newRow("CR before a lone LF pairs")
+            << QStringLiteral("a\nb") << 1 << 0 << QStringLiteral("x\r") << QStringLiteral("ax\r\nb");
+        QTest::newRow("removal joins CR and LF")
+            << QStringLiteral("a\rX\nb") << 2 << 1 << QString() << QStringLiteral("a\r\nb");
+        QTest::newRow("special characters")
+            << QStringLiteral("[]") << 1 << 0 << (kNul + kPara + kLine + kEmoji + QStringLiteral("\uFDD0"))
+            << (QStringLiteral("[") + kNul + kPara + kLine + kEmoji + QStringLiteral("\uFDD0]"));
+        QTest::newRow("replace everything")
+            << QStringLiteral("a\nb\r\nc") << 0 << 6 << QStringLiteral("z") << QStringLiteral("z");
     }
 
     void setSelText()
@@ -263,35 +267,41 @@ private Q_SLOTS:
                                 << QStringLiteral("a\r\nb") << 1 << 3;
         QTest::newRow("Shift+Return") << QStringLiteral("ab") << 1 << 0 << QStringList{QStringLiteral("<Shift+Return>")}
                                       << QStringLiteral("a\r\nb") << 1 << 3;
-        QTest::newRow("Return then text between lines")
-            << QStringLiteral("l1\r\nl2\r\nl3") << 6 << 0 << QStringList{QStringLiteral("<Return>"), QStringLiteral("x")}
-            << QStringLiteral("l1\r\nl2\r\nx\r\nl3") << 2 << 9;
-        QTest::newRow("Backspace after a pair") << QStringLiteral("a\r\nb") << 3 << 0
-                                                << QStringList{QStringLiteral("<Backspace>")} << QStringLiteral("ab") << 1 << 1;
-        QTest::newRow("Delete at a line break") << QStringLiteral("a\r\nb") << 1 << 0
-                                                << QStringList{QStringLiteral("<Delete>")} << QStringLiteral("ab") << 1 << 1;
-        QTest::newRow("Backspace over a selection") << QStringLiteral("abc\r\ndef") << 2 << 4
-                                                    << QStringList{QStringLiteral("<Backspace>")} << QStringLiteral("abef") << 1 << 2;
+        QTest::newRow("Return then text between lines") << QStringLiteral("l1\r\nl2\r\nl3") << 6 << 0
+                                                        << QStringList{QStringLiteral("<Return>"), QStringLiteral("x")}
+                                                        << QStringLiteral("l1\r\nl2\r\nx\r\nl3") << 2 << 9;
+        QTest::newRow("Backspace after a pair")
+            << QStringLiteral("a\r\nb") << 3 << 0 << QStringList{QStringLiteral("<Backspace>")} << QStringLiteral("ab")
+            << 1 << 1;
+        QTest::newRow("Delete at a line break")
+            << QStringLiteral("a\r\nb") << 1 << 0 << QStringList{QStringLiteral("<Delete>")} << QStringLiteral("ab")
+            << 1 << 1;
+        QTest::newRow("Backspace over a selection")
+            << QStringLiteral("abc\r\ndef") << 2 << 4 << QStringList{QStringLiteral("<Backspace>")}
+            << QStringLiteral("abef") << 1 << 2;
         QTest::newRow("typing over a lone LF") << QStringLiteral("ab\ncd") << 1 << 3 << QStringList{QStringLiteral("X")}
                                                << QStringLiteral("aXd") << 1 << 2;
-        QTest::newRow("Backspace after a lone LF") << QStringLiteral("a\nb") << 2 << 0
-                                                   << QStringList{QStringLiteral("<Backspace>")} << QStringLiteral("ab") << 1 << 1;
-        QTest::newRow("Delete at a lone CR") << QStringLiteral("a\r\rb") << 1 << 0
-                                             << QStringList{QStringLiteral("<Delete>")} << QStringLiteral("a\rb") << 1 << 1;
+        QTest::newRow("Backspace after a lone LF")
+            << QStringLiteral("a\nb") << 2 << 0 << QStringList{QStringLiteral("<Backspace>")} << QStringLiteral("ab")
+            << 1 << 1;
+        QTest::newRow("Delete at a lone CR")
+            << QStringLiteral("a\r\rb") << 1 << 0 << QStringList{QStringLiteral("<Delete>")} << QStringLiteral("a\rb")
+            << 1 << 1;
         QTest::newRow("Return on an empty line between lone LFs")
             << QStringLiteral("a\n\nb") << 2 << 0 << QStringList{QStringLiteral("<Return>"), QStringLiteral("x")}
             << QStringLiteral("a\n\r\nx\nb") << 2 << 5;
-        QTest::newRow("Return after a lone CR") << QStringLiteral("a\rb") << 2 << 0
-                                                << QStringList{QStringLiteral("<Return>")}
-                                                << QStringLiteral("a\r\r\nb") << 1 << 4;
-        QTest::newRow("next to lone CR and NUL") << (QStringLiteral("x\ry") + kNul + QStringLiteral("z")) << 3 << 0
-                                                 << QStringList{QStringLiteral("Q")}
-                                                 << (QStringLiteral("x\ryQ") + kNul + QStringLiteral("z")) << 1 << 4;
-        QTest::newRow("next to U+2029 and outside the BMP") << (kPara + kEmoji) << 1 << 0 << QStringList{QStringLiteral("q")}
-                                                            << (kPara + QStringLiteral("q") + kEmoji) << 1 << 2;
-        QTest::newRow("deletion joins lone CR and LF") << QStringLiteral("a\rX\nb") << 3 << 0
-                                                       << QStringList{QStringLiteral("<Backspace>")}
-                                                       << QStringLiteral("a\r\nb") << 1 << 1;
+        QTest::newRow("Return after a lone CR")
+            << QStringLiteral("a\rb") << 2 << 0 << QStringList{QStringLiteral("<Return>")} << QStringLiteral("a\r\r\nb")
+            << 1 << 4;
+        QTest::newRow("next to lone CR and NUL")
+            << (QStringLiteral("x\ry") + kNul + QStringLiteral("z")) << 3 << 0 << QStringList{QStringLiteral("Q")}
+            << (QStringLiteral("x\ryQ") + kNul + QStringLiteral("z")) << 1 << 4;
+        QTest::newRow("next to U+2029 and outside the BMP")
+            << (kPara + kEmoji) << 1 << 0 << QStringList{QStringLiteral("q")} << (kPara + QStringLiteral("q") + kEmoji)
+            << 1 << 2;
+        QTest::newRow("deletion joins lone CR and LF")
+            << QStringLiteral("a\rX\nb") << 3 << 0 << QStringList{QStringLiteral("<Backspace>")}
+            << QStringLiteral("a\r\nb") << 1 << 1;
         QTest::newRow("the joined pair goes as one")
             << QStringLiteral("a\rX\nb") << 3 << 0
             << QStringList{QStringLiteral("<Backspace>"), QStringLiteral("<Right>"), QStringLiteral("<Backspace>")}
@@ -323,7 +333,8 @@ private Q_SLOTS:
     {
         QString text;
         for (int i = 0; i < 3000; ++i)
-            text += QStringLiteral("<li>line %1</li>").arg(i) + (i % 100 == 7 ? QStringLiteral("\n") : QStringLiteral("\r\n"));
+            text += QStringLiteral("<li>line %1</li>").arg(i) +
+                    (i % 100 == 7 ? QStringLiteral("\n") : QStringLiteral("\r\n"));
         editor->setText(text);
         changes->clear();
         QString expected = text;
@@ -384,11 +395,13 @@ private Q_SLOTS:
             expected.insert(at, QStringLiteral("<end>"));
         }
         QCOMPARE(editor->text(), expected);
-        QTRY_VERIFY_WITH_TIMEOUT(editor->document()->characterCount() - 1 == expected.size() - pairCount(expected), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(editor->document()->characterCount() - 1 == expected.size() - pairCount(expected),
+                                 20000);
         QCOMPARE(editor->text(), expected);
         verifyDrawn();
         editor->setSelStart(int(expected.size()) - 7);
-        QCOMPARE(editor->selStart(), int(expected.size()) - 7 - (betweenCrLf(expected, int(expected.size()) - 7) ? 1 : 0));
+        QCOMPARE(editor->selStart(),
+                 int(expected.size()) - 7 - (betweenCrLf(expected, int(expected.size()) - 7) ? 1 : 0));
         editor->setSelStart(0);
         editor->setSelLength(int(expected.size()));
         QCOMPARE(editor->selText(), expected);
@@ -407,7 +420,8 @@ private Q_SLOTS:
         QTest::newRow("LF breaks") << lines << 2 << 0 << QStringLiteral("a\nb\n") << QStringLiteral("[\na\r\nb\r\n\n]");
         QTest::newRow("CR LF breaks") << lines << 2 << 0 << QStringLiteral("a\r\nb") << QStringLiteral("[\na\r\nb\n]");
         QTest::newRow("CR breaks") << lines << 2 << 0 << QStringLiteral("a\rb") << QStringLiteral("[\na\r\nb\n]");
-        QTest::newRow("over a lone LF") << lines << 1 << 1 << QStringLiteral("\nx\n") << QStringLiteral("[\r\nx\r\n\n]");
+        QTest::newRow("over a lone LF") << lines << 1 << 1 << QStringLiteral("\nx\n")
+                                        << QStringLiteral("[\r\nx\r\n\n]");
         QTest::newRow("no-break space and NUL") << lines << 2 << 0 << (QStringLiteral("x\u00A0y") + kNul)
                                                 << (QStringLiteral("[\nx\u00A0y") + kNul + QStringLiteral("\n]"));
     }
@@ -459,8 +473,9 @@ private Q_SLOTS:
             {"frame marks", QStringLiteral("\uFDD0\uFDD1")},
             {"outside the BMP", kEmoji},
             // longer than what is read one character at a time
-            {"long and mixed", QStringLiteral("<p>").repeated(30) + QStringLiteral("\n\r\r\n") + kNul + kPara
-                                   + QStringLiteral("\u204B\n") + QStringLiteral("</p>").repeated(30) + QStringLiteral("\n")},
+            {"long and mixed", QStringLiteral("<p>").repeated(30) + QStringLiteral("\n\r\r\n") + kNul + kPara +
+                                   QStringLiteral("\u204B\n") + QStringLiteral("</p>").repeated(30) +
+                                   QStringLiteral("\n")},
         };
         for (const auto &[name, text] : texts) {
             QTest::addRow("%s, set", name) << text << false;
@@ -718,8 +733,8 @@ private Q_SLOTS:
             commit->setCommitString(inserted);
             QCoreApplication::postEvent(editor.get(), commit);
             // A key typed right after the commit lands behind it.
-            QCoreApplication::postEvent(editor.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier,
-                                                                    QStringLiteral("x")));
+            QCoreApplication::postEvent(
+                editor.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
             inserted += u'x';
         }
         QTRY_COMPARE(editor->selStart(), at + int(inserted.size()));

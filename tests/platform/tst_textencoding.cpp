@@ -17,8 +17,8 @@ QString fromUtf16(std::u16string_view text)
     return QString(reinterpret_cast<const QChar *>(text.data()), qsizetype(text.size()));
 }
 
-const TextEncoding allEncodings[] = {TextEncoding::System,  TextEncoding::Utf8WithBom, TextEncoding::Cp932,
-                                     TextEncoding::EucJp,   TextEncoding::Utf16LE,     TextEncoding::Utf16BE,
+const TextEncoding allEncodings[] = {TextEncoding::System,     TextEncoding::Utf8WithBom, TextEncoding::Cp932,
+                                     TextEncoding::EucJp,      TextEncoding::Utf16LE,     TextEncoding::Utf16BE,
                                      TextEncoding::Windows1252};
 
 // Bytes of ASCII text in any of the encodings, mark included.
@@ -38,8 +38,7 @@ QByteArray asciiIn(const char *text, TextEncoding encoding)
 
 } // namespace
 
-class TestTextEncoding : public QObject
-{
+class TestTextEncoding : public QObject {
     Q_OBJECT
 
 private slots:
@@ -64,65 +63,69 @@ void TestTextEncoding::decode_data()
     const QString nihongo = QStringLiteral("日本語");
     QTest::newRow("empty") << QByteArray() << true << TextEncoding::System << QString();
     QTest::newRow("ascii") << QByteArray("<p>a</p>") << true << TextEncoding::System << "<p>a</p>";
-    QTest::newRow("utf-8") << QByteArray("\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E") << true
-                           << TextEncoding::System << nihongo;
+    QTest::newRow("utf-8") << QByteArray("\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E") << true << TextEncoding::System
+                           << nihongo;
     QTest::newRow("utf-8 with bom") << QByteArray("\xEF\xBB\xBF\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E") << true
                                     << TextEncoding::Utf8WithBom << nihongo;
     // Only the first mark is the byte-order mark; a second is part of the text.
-    QTest::newRow("utf-8 with two boms") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a") << true
-                                         << TextEncoding::Utf8WithBom << QString(QChar(0xFEFF)) + 'a';
+    QTest::newRow("utf-8 with two boms") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                       "a")
+                                         << true << TextEncoding::Utf8WithBom << QString(QChar(0xFEFF)) + 'a';
     // What is no UTF-8, CP932 or EUC-JP is read as Windows-1252, the mark as letters.
-    QTest::newRow("bom before invalid bytes") << QByteArray("\xEF\xBB\xBF\xFF") << true
-                                              << TextEncoding::Windows1252 << QStringLiteral("ï»¿ÿ");
+    QTest::newRow("bom before invalid bytes")
+        << QByteArray("\xEF\xBB\xBF\xFF") << true << TextEncoding::Windows1252 << QStringLiteral("ï»¿ÿ");
     QTest::newRow("cp932") << QByteArray("\x93\xFA\x96\x7B\x8C\xEA") << true << TextEncoding::Cp932 << nihongo;
     QTest::newRow("euc-jp") << QByteArray("\xC6\xFC\xCB\xDC\xB8\xEC") << true << TextEncoding::EucJp << nihongo;
     // EUC-JP hiragana is also valid CP932, read as half-width katakana.
-    QTest::newRow("euc-jp that is valid cp932") << QByteArray("\xA4\xA2\xA4\xA4\xA4\xA6") << true
-                                                << TextEncoding::EucJp << QStringLiteral("あいう");
+    QTest::newRow("euc-jp that is valid cp932")
+        << QByteArray("\xA4\xA2\xA4\xA4\xA4\xA6") << true << TextEncoding::EucJp << QStringLiteral("あいう");
     // CP932 katakana is also valid EUC-JP, read as C1 controls and letters.
-    QTest::newRow("cp932 that is valid euc-jp") << QByteArray("\x83\x41\x83\x43\x83\x45") << true
-                                                << TextEncoding::Cp932 << QStringLiteral("アイウ");
-    QTest::newRow("cp932 half-width katakana") << QByteArray("\xB1\xB2\xB3") << true
-                                               << TextEncoding::Cp932 << QStringLiteral("ｱｲｳ");
-    QTest::newRow("cp932 backslash trail byte") << QByteArray("\x95\x5C\x8E\xA6") << true
-                                                << TextEncoding::Cp932 << QStringLiteral("表示");
+    QTest::newRow("cp932 that is valid euc-jp")
+        << QByteArray("\x83\x41\x83\x43\x83\x45") << true << TextEncoding::Cp932 << QStringLiteral("アイウ");
+    QTest::newRow("cp932 half-width katakana")
+        << QByteArray("\xB1\xB2\xB3") << true << TextEncoding::Cp932 << QStringLiteral("ｱｲｳ");
+    QTest::newRow("cp932 backslash trail byte")
+        << QByteArray("\x95\x5C\x8E\xA6") << true << TextEncoding::Cp932 << QStringLiteral("表示");
     QTest::newRow("cp932 controls") << QByteArray("\x1A\x1C\x7F\x93\xFA") << true << TextEncoding::Cp932
                                     << fromUtf16(u"\x1A\x1C\x7F日");
-    QTest::newRow("euc-jp half-width katakana") << QByteArray("\xA4\xA2\x8E\xB1") << true
-                                                << TextEncoding::EucJp << QStringLiteral("あｱ");
-    QTest::newRow("cut inside a character") << QByteArray("\x93\xFA\x96") << true
-                                            << TextEncoding::Windows1252 << QStringLiteral("“ú–");
+    QTest::newRow("euc-jp half-width katakana")
+        << QByteArray("\xA4\xA2\x8E\xB1") << true << TextEncoding::EucJp << QStringLiteral("あｱ");
+    QTest::newRow("cut inside a character")
+        << QByteArray("\x93\xFA\x96") << true << TextEncoding::Windows1252 << QStringLiteral("“ú–");
     // Valid CP932, but the NEC code of this kanji is written back as IBM's FA 5C.
-    QTest::newRow("cp932 that does not write back") << QByteArray("\xED\x40") << true
-                                                    << TextEncoding::Windows1252 << QStringLiteral("í@");
+    QTest::newRow("cp932 that does not write back")
+        << QByteArray("\xED\x40") << true << TextEncoding::Windows1252 << QStringLiteral("í@");
     // Valid EUC-JP, but its JIS X 0212 tilde is written back as JIS X 0208's A1 C1.
-    QTest::newRow("euc-jp that does not write back") << QByteArray("\x8F\xA2\xB7") << true
-                                                     << TextEncoding::Cp932 << QStringLiteral("召ｷ");
-    QTest::newRow("windows-1252") << QByteArray("<p>caf\xE9 \x80 \x93" "a\x94</p>") << true
-                                  << TextEncoding::Windows1252 << QStringLiteral("<p>café € “a”</p>");
+    QTest::newRow("euc-jp that does not write back")
+        << QByteArray("\x8F\xA2\xB7") << true << TextEncoding::Cp932 << QStringLiteral("召ｷ");
+    QTest::newRow("windows-1252") << QByteArray("<p>caf\xE9 \x80 \x93"
+                                                "a\x94</p>")
+                                  << true << TextEncoding::Windows1252 << QStringLiteral("<p>café € “a”</p>");
 
-    QTest::newRow("utf-16le") << QByteArray("\xFF\xFE\xE5\x65\x2C\x67\x9E\x8A") << true
-                              << TextEncoding::Utf16LE << nihongo;
-    QTest::newRow("utf-16be") << QByteArray("\xFE\xFF\x65\xE5\x67\x2C\x8A\x9E") << true
-                              << TextEncoding::Utf16BE << nihongo;
-    QTest::newRow("utf-16le surrogate pair") << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE", 6) << true
-                                             << TextEncoding::Utf16LE << QStringLiteral("😀");
-    QTest::newRow("utf-16be with two boms") << QByteArray("\xFE\xFF\xFE\xFF\x00\x61", 6) << true
-                                            << TextEncoding::Utf16BE << QString(QChar(0xFEFF)) + 'a';
+    QTest::newRow("utf-16le") << QByteArray("\xFF\xFE\xE5\x65\x2C\x67\x9E\x8A") << true << TextEncoding::Utf16LE
+                              << nihongo;
+    QTest::newRow("utf-16be") << QByteArray("\xFE\xFF\x65\xE5\x67\x2C\x8A\x9E") << true << TextEncoding::Utf16BE
+                              << nihongo;
+    QTest::newRow("utf-16le surrogate pair")
+        << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE", 6) << true << TextEncoding::Utf16LE << QStringLiteral("😀");
+    QTest::newRow("utf-16be with two boms")
+        << QByteArray("\xFE\xFF\xFE\xFF\x00\x61", 6) << true << TextEncoding::Utf16BE << QString(QChar(0xFEFF)) + 'a';
     QTest::newRow("utf-16le mark alone") << QByteArray("\xFF\xFE") << true << TextEncoding::Utf16LE << QString();
 
     // Not text: NULs, and a UTF-16 mark before bytes that are no UTF-16.
     QTest::newRow("png header") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\xFF\xD8", 18) << false
                                 << TextEncoding::System << QString();
     QTest::newRow("text then nul") << QByteArray("<p>a</p>\0", 9) << false << TextEncoding::System << QString();
-    QTest::newRow("utf-8 with bom and nul") << QByteArray("\xEF\xBB\xBF" "a\0", 5) << false
-                                            << TextEncoding::System << QString();
-    QTest::newRow("utf-16le nul character") << QByteArray("\xFF\xFE\x61\x00\x00\x00", 6) << false
-                                            << TextEncoding::System << QString();
-    QTest::newRow("utf-16le lone surrogate") << QByteArray("\xFF\xFE\x3D\xD8\x61\x00", 6) << false
-                                             << TextEncoding::System << QString();
-    QTest::newRow("utf-16be odd length") << QByteArray("\xFE\xFF\x00\x61\x62", 5) << false
-                                         << TextEncoding::System << QString();
+    QTest::newRow("utf-8 with bom and nul") << QByteArray("\xEF\xBB\xBF"
+                                                          "a\0",
+                                                          5)
+                                            << false << TextEncoding::System << QString();
+    QTest::newRow("utf-16le nul character")
+        << QByteArray("\xFF\xFE\x61\x00\x00\x00", 6) << false << TextEncoding::System << QString();
+    QTest::newRow("utf-16le lone surrogate")
+        << QByteArray("\xFF\xFE\x3D\xD8\x61\x00", 6) << false << TextEncoding::System << QString();
+    QTest::newRow("utf-16be odd length") << QByteArray("\xFE\xFF\x00\x61\x62", 5) << false << TextEncoding::System
+                                         << QString();
 }
 
 void TestTextEncoding::decode()
@@ -163,8 +166,8 @@ void TestTextEncoding::encode_data()
                            << QByteArray("\x93\xFA\x96\x7B\x8C\xEA");
     QTest::newRow("euc-jp") << nihongo << TextEncoding::EucJp << refuse << true
                             << QByteArray("\xC6\xFC\xCB\xDC\xB8\xEC");
-    QTest::newRow("cp932 half-width katakana") << QStringLiteral("ｱ") << TextEncoding::Cp932 << refuse << true
-                                               << QByteArray("\xB1");
+    QTest::newRow("cp932 half-width katakana")
+        << QStringLiteral("ｱ") << TextEncoding::Cp932 << refuse << true << QByteArray("\xB1");
     // Controls alone, and between Japanese characters where they go through ICU.
     QTest::newRow("cp932 controls") << fromUtf16(u"\x1A\x1C\x7F") << TextEncoding::Cp932 << refuse << true
                                     << QByteArray("\x1A\x1C\x7F");
@@ -172,19 +175,20 @@ void TestTextEncoding::encode_data()
                                                 << true << QByteArray("\x93\xFA\x1A\x1C\x7F\x93\xFA");
 
     QTest::newRow("cp932 emoji refused") << emoji << TextEncoding::Cp932 << refuse << false << QByteArray();
-    QTest::newRow("cp932 emoji referenced") << emoji << TextEncoding::Cp932 << reference << true
-                                            << QByteArray("a&#128512;b");
-    QTest::newRow("cp932 small ku refused") << QStringLiteral("ㇰ") << TextEncoding::Cp932 << refuse << false
-                                            << QByteArray();
-    QTest::newRow("cp932 small ku referenced") << QStringLiteral("日ㇰ") << TextEncoding::Cp932 << reference
-                                               << true << QByteArray("\x93\xFA&#12784;");
-    QTest::newRow("euc-jp emoji referenced") << emoji << TextEncoding::EucJp << reference << true
-                                             << QByteArray("a&#128512;b");
+    QTest::newRow("cp932 emoji referenced")
+        << emoji << TextEncoding::Cp932 << reference << true << QByteArray("a&#128512;b");
+    QTest::newRow("cp932 small ku refused")
+        << QStringLiteral("ㇰ") << TextEncoding::Cp932 << refuse << false << QByteArray();
+    QTest::newRow("cp932 small ku referenced")
+        << QStringLiteral("日ㇰ") << TextEncoding::Cp932 << reference << true << QByteArray("\x93\xFA&#12784;");
+    QTest::newRow("euc-jp emoji referenced")
+        << emoji << TextEncoding::EucJp << reference << true << QByteArray("a&#128512;b");
     // References are longer than any character, so the output has to grow.
-    QTest::newRow("cp932 many references") << QStringLiteral("😀ㇰ").repeated(100) << TextEncoding::Cp932
-                                           << reference << true << QByteArray("&#128512;&#12784;").repeated(100);
+    QTest::newRow("cp932 many references") << QStringLiteral("😀ㇰ").repeated(100) << TextEncoding::Cp932 << reference
+                                           << true << QByteArray("&#128512;&#12784;").repeated(100);
     QTest::newRow("utf-8 emoji") << emoji << TextEncoding::System << refuse << true
-                                 << QByteArray("a\xF0\x9F\x98\x80" "b");
+                                 << QByteArray("a\xF0\x9F\x98\x80"
+                                               "b");
 
     QTest::newRow("utf-16le") << nihongo << TextEncoding::Utf16LE << refuse << true
                               << QByteArray("\xFF\xFE\xE5\x65\x2C\x67\x9E\x8A");
@@ -192,16 +196,17 @@ void TestTextEncoding::encode_data()
                                     << QByteArray("\xFE\xFF\0a\xD8\x3D\xDE\0\0b", 10);
     QTest::newRow("empty utf-16le") << QString() << TextEncoding::Utf16LE << refuse << true << QByteArray("\xFF\xFE");
     QTest::newRow("windows-1252") << QStringLiteral("café € “a”") << TextEncoding::Windows1252 << refuse << true
-                                  << QByteArray("caf\xE9 \x80 \x93" "a\x94");
+                                  << QByteArray("caf\xE9 \x80 \x93"
+                                                "a\x94");
     QTest::newRow("windows-1252 undefined bytes") << fromUtf16(u"\x81\x8D\x8F\x90\x9D") << TextEncoding::Windows1252
                                                   << refuse << true << QByteArray("\x81\x8D\x8F\x90\x9D");
     // 0x80 is the euro sign, so the C1 control of that number has no byte.
-    QTest::newRow("windows-1252 control 80 refused") << fromUtf16(u"\x80") << TextEncoding::Windows1252 << refuse
-                                                     << false << QByteArray();
-    QTest::newRow("windows-1252 kanji refused") << nihongo << TextEncoding::Windows1252 << refuse << false
-                                                << QByteArray();
-    QTest::newRow("windows-1252 emoji referenced") << emoji << TextEncoding::Windows1252 << reference << true
-                                                   << QByteArray("a&#128512;b");
+    QTest::newRow("windows-1252 control 80 refused")
+        << fromUtf16(u"\x80") << TextEncoding::Windows1252 << refuse << false << QByteArray();
+    QTest::newRow("windows-1252 kanji refused")
+        << nihongo << TextEncoding::Windows1252 << refuse << false << QByteArray();
+    QTest::newRow("windows-1252 emoji referenced")
+        << emoji << TextEncoding::Windows1252 << reference << true << QByteArray("a&#128512;b");
 
     for (const TextEncoding encoding : allEncodings) {
         const QByteArray name = encodingDisplayName(encoding).toUtf8();

@@ -42,9 +42,12 @@ char *toString(LineBreaks lineBreaks)
 char *toString(ReadOutcome outcome)
 {
     switch (outcome) {
-    case ReadOutcome::Read: return qstrdup("Read");
-    case ReadOutcome::Unreadable: return qstrdup("Unreadable");
-    case ReadOutcome::NotText: return qstrdup("NotText");
+    case ReadOutcome::Read:
+        return qstrdup("Read");
+    case ReadOutcome::Unreadable:
+        return qstrdup("Unreadable");
+    case ReadOutcome::NotText:
+        return qstrdup("NotText");
     }
     return qstrdup("?");
 }
@@ -102,8 +105,7 @@ QStringList pageEntries(bool inPlace)
 bool addSecondName(const QString &path)
 {
     return ::link(QFile::encodeName(path).constData(),
-                  QFile::encodeName(QFileInfo(path).absolutePath() + "/other-name.htm").constData())
-        == 0;
+                  QFile::encodeName(QFileInfo(path).absolutePath() + "/other-name.htm").constData()) == 0;
 }
 
 QByteArray lineBreakIn(TextEncoding encoding, LineBreaks lineBreaks)
@@ -145,8 +147,7 @@ mode_t modeOf(const QString &path)
 
 } // namespace
 
-class TestTextFile : public QObject
-{
+class TestTextFile : public QObject {
     Q_OBJECT
 
 private slots:
@@ -187,20 +188,34 @@ void TestTextFile::joinLines_data()
     QTest::addColumn<QString>("raw");
     QTest::addColumn<QString>("joined");
 
-    QTest::newRow("crlf lines") << "a\r\nb\r\n" << "a\r\nb";
-    QTest::newRow("lone cr") << "a\rb" << "a\r\nb";
-    QTest::newRow("lf only stays") << "a\nb\n" << "a\nb\n";
-    QTest::newRow("two empty lines") << "\r\n\r\n" << "\r\n";
-    QTest::newRow("one empty line") << "\r\n" << "";
-    QTest::newRow("no break") << "a" << "a";
-    QTest::newRow("final lone cr") << "a\r" << "a";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("two lone crs") << "a\r\rb" << "a\r\n\r\nb";
-    QTest::newRow("lone cr before final crlf") << "a\r\r\n" << "a\r\n";
-    QTest::newRow("crlf before final lone cr") << "a\r\n\r" << "a\r\n";
-    QTest::newRow("lf then cr") << "a\n\rb" << "a\n\r\nb";
-    QTest::newRow("mixed") << "a\rb\r\nc\nd\r" << "a\r\nb\r\nc\nd";
-    QTest::newRow("only lone crs") << "\r\r\r" << "\r\n\r\n";
+    QTest::newRow("crlf lines") << "a\r\nb\r\n"
+                                << "a\r\nb";
+    QTest::newRow("lone cr") << "a\rb"
+                             << "a\r\nb";
+    QTest::newRow("lf only stays") << "a\nb\n"
+                                   << "a\nb\n";
+    QTest::newRow("two empty lines") << "\r\n\r\n"
+                                     << "\r\n";
+    QTest::newRow("one empty line") << "\r\n"
+                                    << "";
+    QTest::newRow("no break") << "a"
+                              << "a";
+    QTest::newRow("final lone cr") << "a\r"
+                                   << "a";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("two lone crs") << "a\r\rb"
+                                  << "a\r\n\r\nb";
+    QTest::newRow("lone cr before final crlf") << "a\r\r\n"
+                                               << "a\r\n";
+    QTest::newRow("crlf before final lone cr") << "a\r\n\r"
+                                               << "a\r\n";
+    QTest::newRow("lf then cr") << "a\n\rb"
+                                << "a\n\r\nb";
+    QTest::newRow("mixed") << "a\rb\r\nc\nd\r"
+                           << "a\r\nb\r\nc\nd";
+    QTest::newRow("only lone crs") << "\r\r\r"
+                                   << "\r\n\r\n";
 }
 
 void TestTextFile::joinLines()
@@ -252,15 +267,17 @@ void TestTextFile::writeThenRead_data()
         // Large pages are written in pieces: one byte-order mark, and with a high
         // surrogate or a CR at every odd index no piece boundary can split a pair.
         row("large with bom") << pairs << TextEncoding::Utf8WithBom << crlf
-                              << QByteArray("\xEF\xBB\xBF") + pairs.toUtf8() + "\r\n" << sync;
+                              << QByteArray("\xEF\xBB\xBF") + pairs.toUtf8() + "\r\n"
+                              << sync;
         row("large utf-16le") << pairs << TextEncoding::Utf16LE << crlf
-                              << QByteArray("\xFF\xFE") + QStringEncoder(QStringConverter::Utf16LE).encode(pairs)
-                                     + QByteArray("\r\0\n\0", 4)
+                              << QByteArray("\xFF\xFE") + QStringEncoder(QStringConverter::Utf16LE).encode(pairs) +
+                                     QByteArray("\r\0\n\0", 4)
                               << sync;
         row("large cp932") << QStringLiteral("a日本").repeated(100 * 1024) << TextEncoding::Cp932 << crlf
-                           << QByteArray("a\x93\xFA\x96\x7B").repeated(100 * 1024) + "\r\n" << sync;
-        row("large lf") << QLatin1Char('a') + QStringLiteral("\r\n").repeated(100 * 1024) << TextEncoding::System
-                        << lf << "a" + QByteArray(100 * 1024 + 1, '\n') << sync;
+                           << QByteArray("a\x93\xFA\x96\x7B").repeated(100 * 1024) + "\r\n"
+                           << sync;
+        row("large lf") << QLatin1Char('a') + QStringLiteral("\r\n").repeated(100 * 1024) << TextEncoding::System << lf
+                        << "a" + QByteArray(100 * 1024 + 1, '\n') << sync;
     }
 }
 
@@ -317,7 +334,9 @@ void TestTextFile::readFailures()
     QVERIFY(QDir(dir.path()).mkdir("folder"));
     QVERIFY(writeBytes(dir.filePath("image.png"), QByteArray("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\xFF\xD8\xFF", 19)));
     QVERIFY(writeBytes(dir.filePath("nul.htm"), QByteArray("<p>a</p>\r\n\0", 11)));
-    QVERIFY(writeBytes(dir.filePath("nul-utf16.htm"), QByteArray("\xFF\xFE" "a\0\0\0", 6)));
+    QVERIFY(writeBytes(dir.filePath("nul-utf16.htm"), QByteArray("\xFF\xFE"
+                                                                 "a\0\0\0",
+                                                                 6)));
 #ifdef Q_OS_UNIX
     QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("pipe.htm")).constData(), 0600), 0);
 #endif
@@ -376,24 +395,26 @@ void TestTextFile::fixturesSurviveReadAndWrite_data()
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<TextEncoding>("encoding");
     QTest::addColumn<LineBreaks>("lineBreaks");
-    QTest::addColumn<bool>("kept");      // breaks all CR LF or all LF: the bytes survive
-    QTest::addColumn<bool>("endsOpen");  // no break after the last line
+    QTest::addColumn<bool>("kept");     // breaks all CR LF or all LF: the bytes survive
+    QTest::addColumn<bool>("endsOpen"); // no break after the last line
 
-    const QHash<QString, TextEncoding> encodings {
-        {"utf-8", TextEncoding::System},     {"utf-8-bom", TextEncoding::Utf8WithBom},
-        {"utf-16le", TextEncoding::Utf16LE}, {"utf-16be", TextEncoding::Utf16BE},
-        {"cp932", TextEncoding::Cp932},      {"euc-jp", TextEncoding::EucJp},
-        {"windows-1252", TextEncoding::Windows1252}};
+    const QHash<QString, TextEncoding> encodings{{"utf-8", TextEncoding::System},
+                                                 {"utf-8-bom", TextEncoding::Utf8WithBom},
+                                                 {"utf-16le", TextEncoding::Utf16LE},
+                                                 {"utf-16be", TextEncoding::Utf16BE},
+                                                 {"cp932", TextEncoding::Cp932},
+                                                 {"euc-jp", TextEncoding::EucJp},
+                                                 {"windows-1252", TextEncoding::Windows1252}};
     struct Breaks {
         LineBreaks lineBreaks;
         bool kept;
         bool endsOpen;
     };
-    const QHash<QString, Breaks> breaks {
-        {"crlf", {LineBreaks::CrLf, true, false}},  {"crlf-open", {LineBreaks::CrLf, true, true}},
-        {"lf", {LineBreaks::Lf, true, false}},      {"lf-open", {LineBreaks::Lf, true, true}},
-        {"none", {LineBreaks::CrLf, true, true}},   {"empty", {LineBreaks::CrLf, true, true}},
-        {"cr", {LineBreaks::CrLf, false, false}},   {"mixed", {LineBreaks::CrLf, false, false}}};
+    const QHash<QString, Breaks> breaks{
+        {"crlf", {LineBreaks::CrLf, true, false}}, {"crlf-open", {LineBreaks::CrLf, true, true}},
+        {"lf", {LineBreaks::Lf, true, false}},     {"lf-open", {LineBreaks::Lf, true, true}},
+        {"none", {LineBreaks::CrLf, true, true}},  {"empty", {LineBreaks::CrLf, true, true}},
+        {"cr", {LineBreaks::CrLf, false, false}},  {"mixed", {LineBreaks::CrLf, false, false}}};
 
     const QDir folder(QStringLiteral(FIXTURE_DIR "/roundtrip"));
     const QStringList fixtures = folder.entryList({"*.htm"}, QDir::Files);
@@ -425,8 +446,8 @@ void TestTextFile::fixturesSurviveReadAndWrite()
         QCOMPARE(content.encoding, encoding);
         QCOMPARE(content.lineBreaks, lineBreaks);
         QVERIFY(!content.text.startsWith(QChar(0xFEFF)));
-        QVERIFY(WriteTextFile(to, content.text, content.encoding, Unencodable::Refuse, FileSync::Fast,
-                              content.lineBreaks));
+        QVERIFY(
+            WriteTextFile(to, content.text, content.encoding, Unencodable::Refuse, FileSync::Fast, content.lineBreaks));
     };
     readAndWrite(fixture, dir.filePath("once.htm"));
     if (QTest::currentTestFailed())
@@ -456,7 +477,8 @@ void TestTextFile::unencodableText()
     QVERIFY(!inPlace || addSecondName(path));
 
     // The last one fails only after the first pieces of a large page are written.
-    for (const QString &text : {QStringLiteral("a😀"), QStringLiteral("aㇰ"), QString(300 * 1024, QLatin1Char('a')) + "ㇰ"}) {
+    for (const QString &text :
+         {QStringLiteral("a😀"), QStringLiteral("aㇰ"), QString(300 * 1024, QLatin1Char('a')) + "ㇰ"}) {
         QVERIFY(!WriteTextFile(path, text, TextEncoding::Cp932, Unencodable::Refuse, sync));
         QCOMPARE(readBytes(path), old);
         QCOMPARE(entriesOf(dir.path()), pageEntries(inPlace));
@@ -532,9 +554,8 @@ void TestTextFile::writeInReadOnlyFolder()
     QVERIFY(::chmod(QFile::encodeName(locked).constData(), folderMode) == 0);
     const auto unlock = qScopeGuard([&] { ::chmod(QFile::encodeName(locked).constData(), 0755); });
 
-    const std::optional<bool> result = asOrdinaryUser([&] {
-        return WriteTextFile(path, QStringLiteral("new"), TextEncoding::System, Unencodable::Refuse, sync);
-    });
+    const std::optional<bool> result = asOrdinaryUser(
+        [&] { return WriteTextFile(path, QStringLiteral("new"), TextEncoding::System, Unencodable::Refuse, sync); });
     if (!result)
         QSKIP("running as root, and cannot run a child as the user nobody to see what a user meets");
     QCOMPARE(*result, written);
@@ -560,7 +581,7 @@ void TestTextFile::failedWriteKeepsOldFile()
     QVERIFY(writeBytes(path, old));
     QVERIFY(!inPlace || addSecondName(path));
 
-    rlimit saved {};
+    rlimit saved{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit limited = saved;
@@ -691,9 +712,8 @@ void TestTextFile::killedWriteLeavesOldOrNewFile()
         QCOMPARE(waitpid(child, nullptr, 0), child);
 
         const QByteArray left = readBytes(path);
-        QVERIFY2(left == bytes[0] || left == bytes[1], qPrintable(QStringLiteral("round %1 left %2 bytes")
-                                                                      .arg(round)
-                                                                      .arg(left.size())));
+        QVERIFY2(left == bytes[0] || left == bytes[1],
+                 qPrintable(QStringLiteral("round %1 left %2 bytes").arg(round).arg(left.size())));
         leftBehind += int(entriesOf(dir.path()).size()) - 1;
         removeStaleSaveFiles(path);
         QCOMPARE(entriesOf(dir.path()), QStringList{"page.htm"});
@@ -719,9 +739,13 @@ void TestTextFile::staleSaveFilesRemoved()
     QVERIFY(QDir(dir.path()).mkdir("real"));
     const QString real = dir.filePath("real");
     QVERIFY(QFile::link(real + "/page.htm", dir.filePath("link.htm")));
-    const QStringList kept {".other.htm.velquin-a1b2c3", ".page.htm.velquin-a1b2c", ".page.htm.velquin-a1b2c3.bak",
-                            ".page.htm.x1b2c3", "page.htm", "page.htm.velquin-a1b2c3"};
-    const QStringList stale {".page.htm.velquin-a1b2c3", ".page.htm.velquin-zzzzzz"};
+    const QStringList kept{".other.htm.velquin-a1b2c3",
+                           ".page.htm.velquin-a1b2c",
+                           ".page.htm.velquin-a1b2c3.bak",
+                           ".page.htm.x1b2c3",
+                           "page.htm",
+                           "page.htm.velquin-a1b2c3"};
+    const QStringList stale{".page.htm.velquin-a1b2c3", ".page.htm.velquin-zzzzzz"};
     for (const QString &name : kept + stale)
         QVERIFY(writeBytes(real + '/' + name, "x"));
 

@@ -2,8 +2,14 @@
 
 #include <QDialog>
 
-void ScriptedInteraction::answerMessage(MessageAnswer answer) { m_messages.push_back(answer); }
-void ScriptedInteraction::answerPrompt(std::optional<QString> answer) { m_prompts.push_back(std::move(answer)); }
+void ScriptedInteraction::answerMessage(MessageAnswer answer)
+{
+    m_messages.push_back(answer);
+}
+void ScriptedInteraction::answerPrompt(std::optional<QString> answer)
+{
+    m_prompts.push_back(std::move(answer));
+}
 void ScriptedInteraction::answerFile(std::optional<QString> path, int filterIndex)
 {
     m_files.emplace_back(std::move(path), filterIndex);
@@ -12,9 +18,18 @@ void ScriptedInteraction::answerPrint(bool confirmed, std::function<void(QPrinte
 {
     m_prints.emplace_back(confirmed, std::move(setUp));
 }
-void ScriptedInteraction::answerFont(std::optional<QFont> font) { m_fonts.push_back(std::move(font)); }
-void ScriptedInteraction::answerColor(std::optional<QColor> color) { m_colors.push_back(std::move(color)); }
-void ScriptedInteraction::answerModal(std::function<int(QDialog &)> run) { m_modals.push_back(std::move(run)); }
+void ScriptedInteraction::answerFont(std::optional<QFont> font)
+{
+    m_fonts.push_back(std::move(font));
+}
+void ScriptedInteraction::answerColor(std::optional<QColor> color)
+{
+    m_colors.push_back(std::move(color));
+}
+void ScriptedInteraction::answerModal(std::function<int(QDialog &)> run)
+{
+    m_modals.push_back(std::move(run));
+}
 
 QList<ScriptedInteraction::Asked> ScriptedInteraction::askedOf(const QString &kind) const
 {
@@ -28,8 +43,8 @@ QList<ScriptedInteraction::Asked> ScriptedInteraction::askedOf(const QString &ki
 
 int ScriptedInteraction::unusedAnswers() const
 {
-    return int(m_messages.size() + m_prompts.size() + m_files.size() + m_prints.size()
-               + m_fonts.size() + m_colors.size() + m_modals.size());
+    return int(m_messages.size() + m_prompts.size() + m_files.size() + m_prints.size() + m_fonts.size() +
+               m_colors.size() + m_modals.size());
 }
 
 void ScriptedInteraction::clear()

@@ -16,9 +16,9 @@
 class ScriptedInteraction {
 public:
     struct Asked {
-        QString kind;           // "message", "prompt", "file", "print", "font", "color", "modal"
+        QString kind; // "message", "prompt", "file", "print", "font", "color", "modal"
         QString title;
-        QString text;           // message text, prompt label, file filter
+        QString text; // message text, prompt label, file filter
         MessageButtons buttons = MessageButtons::Ok;
         FileDialogMode fileMode = FileDialogMode::Open;
         FileDialogState fileState; // the state the dialog started with

@@ -1,7 +1,7 @@
 // The tag definition dialog and the tag menus.
 #include "dialogdriver.h"
-#include "scriptedinteraction.h"
 #include "platform/sourceeditor.h"
+#include "scriptedinteraction.h"
 #include "tags/tagfrm.h"
 #include "tags/tagmenus.h"
 #include "tags/tagtables.h"
@@ -56,11 +56,13 @@ void TestCustomTags::browsedStyleLosesItsQuotes_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("declarations");
-    QTest::newRow("quoted") << QStringLiteral("\"color:red; font-size:12pt\"") << QStringLiteral("color:red; font-size:12pt");
+    QTest::newRow("quoted") << QStringLiteral("\"color:red; font-size:12pt\"")
+                            << QStringLiteral("color:red; font-size:12pt");
     QTest::newRow("nothing chosen") << QStringLiteral("\"\"") << QString();
     QTest::newRow("never confirmed") << QString() << QString();
     QTest::newRow("one quote") << QStringLiteral("\"") << QStringLiteral("\"");
-    QTest::newRow("inner quotes kept") << QStringLiteral("\"font-family:\"A\"\"") << QStringLiteral("font-family:\"A\"");
+    QTest::newRow("inner quotes kept") << QStringLiteral("\"font-family:\"A\"\"")
+                                       << QStringLiteral("font-family:\"A\"");
 }
 
 void TestCustomTags::browsedStyleLosesItsQuotes()

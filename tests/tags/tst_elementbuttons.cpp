@@ -1,8 +1,8 @@
-#include "tags/custombuttons.h"
 #include "platform/commandwiring.h"
-#include "tags/elementbuttons.h"
-#include "scriptedinteraction.h"
 #include "platform/sourceeditor.h"
+#include "scriptedinteraction.h"
+#include "tags/custombuttons.h"
+#include "tags/elementbuttons.h"
 #include "tags/tagpalette.h"
 
 #include <QKeySequence>
@@ -29,9 +29,15 @@ struct PromptedButton {
 const QList<PromptedButton> &promptedButtons()
 {
     static const QList<PromptedButton> buttons{
-        {"Command27", 4, {"n"}},         {"Command11", 6, {"mailto:"}}, {"Command12", 6, {"n"}},
-        {"Command13", 6, {"n", "v"}},    {"Command14", 6, {"c"}},       {"Command15", 6, {"c"}},
-        {"Command16", 6, {"n", "5", "40"}}, {"Command17", 6, {"n"}},    {"Command18", 6, {"i"}},
+        {"Command27", 4, {"n"}},
+        {"Command11", 6, {"mailto:"}},
+        {"Command12", 6, {"n"}},
+        {"Command13", 6, {"n", "v"}},
+        {"Command14", 6, {"c"}},
+        {"Command15", 6, {"c"}},
+        {"Command16", 6, {"n", "5", "40"}},
+        {"Command17", 6, {"n"}},
+        {"Command18", 6, {"i"}},
         {"Command19", 6, {"n", "20"}},
     };
     return buttons;
@@ -139,8 +145,8 @@ void TestElementButtons::enabled_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("live");
-    for (const char *name : {"Command2", "Command3", "Command5", "Command36", "Command23", "Command25(0)",
-                             "Command25(1)", "Command26"})
+    for (const char *name :
+         {"Command2", "Command3", "Command5", "Command36", "Command23", "Command25(0)", "Command25(1)", "Command26"})
         QTest::newRow(name) << QString::fromLatin1(name) << true;
     for (const PromptedButton &button : promptedButtons())
         QTest::newRow(button.name) << QString::fromLatin1(button.name) << true;
@@ -162,8 +168,8 @@ void TestElementButtons::fromControls_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("tab");
-    QTest::addColumn<QString>("control"); // a counter or a list; empty: none
-    QTest::addColumn<int>("value");       // the counter value set, or the list row (-1: none selected)
+    QTest::addColumn<QString>("control");  // a counter or a list; empty: none
+    QTest::addColumn<int>("value");        // the counter value set, or the list row (-1: none selected)
     QTest::addColumn<QString>("fragment"); // what replaces the selected "y"
     QTest::newRow("font size 1") << "Command2" << 1 << "VScroll1" << 1 << "<font size=\"1\">y</font>";
     QTest::newRow("font size 3") << "Command2" << 1 << "VScroll1" << 3 << "<font size=\"3\">y</font>";
@@ -218,8 +224,8 @@ void TestElementButtons::prompted_data()
     const QString mail = QStringLiteral("e-mailアドレスを入力して下さい");
     QTest::newRow("link target") << "Command27" << 4 << QStringList{"top"} << QStringList{"名前を入れて下さい"}
                                  << QStringList{""} << 1 << "x<a name=\"top\">y</a>z";
-    QTest::newRow("form") << "Command11" << 6 << QStringList{"a@b.jp"} << QStringList{mail}
-                          << QStringList{"mailto:"} << 1 << "x<form method=post action=\"mailto:a@b.jp\">y</form>z";
+    QTest::newRow("form") << "Command11" << 6 << QStringList{"a@b.jp"} << QStringList{mail} << QStringList{"mailto:"}
+                          << 1 << "x<form method=post action=\"mailto:a@b.jp\">y</form>z";
     QTest::newRow("form, default kept") << "Command11" << 6 << QStringList{"mailto:a@b.jp"} << QStringList{mail}
                                         << QStringList{"mailto:"} << 0
                                         << "x<form method=post action=\"mailto:mailto:a@b.jp\"></form>yz";
@@ -228,8 +234,8 @@ void TestElementButtons::prompted_data()
     QTest::newRow("radio button") << "Command13" << 6 << QStringList{"n", "v"}
                                   << QStringList{name, "変数名を入力して下さい"} << QStringList{"", ""} << 1
                                   << "x<input type=Radio name=\"n\" value=\"v\" > z";
-    QTest::newRow("submit") << "Command14" << 6 << QStringList{"送信"} << QStringList{caption} << QStringList{""}
-                            << 1 << "x<input type=Submit value=\"送信\">z";
+    QTest::newRow("submit") << "Command14" << 6 << QStringList{"送信"} << QStringList{caption} << QStringList{""} << 1
+                            << "x<input type=Submit value=\"送信\">z";
     QTest::newRow("reset") << "Command15" << 6 << QStringList{" r "} << QStringList{caption} << QStringList{""} << 1
                            << "x<input type=Reset value=\" r \">z";
     const QStringList areaLabels{name, "縦の列の数を入力して下さい", "横の列の数を入力して下さい"};
@@ -282,7 +288,7 @@ void TestElementButtons::stopped_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("tab");
     QTest::addColumn<QStringList>("answers"); // the last one stops the command
-    QTest::addColumn<bool>("cancelled");       // else answered empty
+    QTest::addColumn<bool>("cancelled");      // else answered empty
     for (const PromptedButton &b : promptedButtons()) {
         for (qsizetype at = 0; at < b.answers.size(); ++at) {
             for (bool cancelled : {true, false}) {
@@ -318,12 +324,12 @@ void TestElementButtons::stopped()
 
 void TestElementButtons::customCaptions_data()
 {
-    QTest::addColumn<QStringList>("boxes"); // Text1(0), Text3(0), Text1(1), Text3(1), Text4
+    QTest::addColumn<QStringList>("boxes");    // Text1(0), Text3(0), Text1(1), Text3(1), Text4
     QTest::addColumn<QStringList>("captions"); // Command25(0), Command25(1), Command26
     QTest::newRow("first start") << QStringList{"<html>", "</html>", "<body>", "</body>", "<hr>"}
                                  << QStringList{"<html>?</html>", "<body>?</body>", "<hr>"};
-    QTest::newRow("closing of pair 1 cleared") << QStringList{"<html>", "</html>", "<body>", "", "<hr>"}
-                                               << QStringList{"<html>?</html>", "<body>?", "<hr>"};
+    QTest::newRow("closing of pair 1 cleared")
+        << QStringList{"<html>", "</html>", "<body>", "", "<hr>"} << QStringList{"<html>?</html>", "<body>?", "<hr>"};
     QTest::newRow("all empty") << QStringList{"", "", "", "", ""} << QStringList{"?", "?", ""};
     QTest::newRow("ampersands") << QStringList{"a&b", "&amp;", "&", "&&", "&nbsp;"}
                                 << QStringList{"a&&b?&&amp;", "&&?&&&&", "&&nbsp;"};
@@ -355,8 +361,8 @@ void TestElementButtons::customClicks_data()
     QTest::newRow("pair 1 without closing text")
         << QStringList{"<html>", "</html>", "<body>", "", "<hr>"} << "Command25(1)" << 1 << "x<body>yz";
     QTest::newRow("single replaces y") << defaults << "Command26" << 1 << "x<hr>z";
-    QTest::newRow("empty single deletes y") << QStringList{"<html>", "</html>", "<body>", "</body>", ""}
-                                            << "Command26" << 1 << "xz";
+    QTest::newRow("empty single deletes y")
+        << QStringList{"<html>", "</html>", "<body>", "</body>", ""} << "Command26" << 1 << "xz";
     QTest::newRow("any text") << QStringList{"[[", "]]", "", "", "a&b"} << "Command25(0)" << 1 << "x[[y]]z";
 }
 

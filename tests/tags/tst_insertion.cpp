@@ -1,5 +1,5 @@
-#include "tags/insertion.h"
 #include "platform/sourceeditor.h"
+#include "tags/insertion.h"
 #include "tags/tagtables.h"
 
 #include <QLineEdit>
@@ -72,13 +72,20 @@ void TestInsertion::insertFragment_data()
     QTest::addColumn<QString>("fragment");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("caret");
-    QTest::newRow("replaces the selection") << "abcdef" << 1 << 3 << "XY" << "aXYef" << 3;
-    QTest::newRow("at the caret") << "abc" << 3 << 0 << "<br>" << "abc<br>" << 7;
-    QTest::newRow("at the start") << "abc" << 0 << 0 << "<hr>" << "<hr>abc" << 4;
-    QTest::newRow("empty fragment deletes") << "abc" << 0 << 2 << "" << "c" << 0;
-    QTest::newRow("fragment with a line break") << "ab" << 1 << 0 << "x\r\ny" << "ax\r\nyb" << 5;
-    QTest::newRow("after a line break") << "a\r\nb" << 3 << 0 << "<i>" << "a\r\n<i>b" << 6;
-    QTest::newRow("selection over a line break") << "a\r\nbc" << 0 << 4 << "z" << "zc" << 1;
+    QTest::newRow("replaces the selection") << "abcdef" << 1 << 3 << "XY"
+                                            << "aXYef" << 3;
+    QTest::newRow("at the caret") << "abc" << 3 << 0 << "<br>"
+                                  << "abc<br>" << 7;
+    QTest::newRow("at the start") << "abc" << 0 << 0 << "<hr>"
+                                  << "<hr>abc" << 4;
+    QTest::newRow("empty fragment deletes") << "abc" << 0 << 2 << ""
+                                            << "c" << 0;
+    QTest::newRow("fragment with a line break") << "ab" << 1 << 0 << "x\r\ny"
+                                                << "ax\r\nyb" << 5;
+    QTest::newRow("after a line break") << "a\r\nb" << 3 << 0 << "<i>"
+                                        << "a\r\n<i>b" << 6;
+    QTest::newRow("selection over a line break") << "a\r\nbc" << 0 << 4 << "z"
+                                                 << "zc" << 1;
 }
 
 // The selection is replaced, the caret follows the fragment, the focus stays where it was.
@@ -138,8 +145,7 @@ void TestInsertion::pairedTag_data()
     QTest::newRow("right aligned block") << 27 << "" << 0 << 0 << "<div align=\"right\"></div>" << 19;
     QTest::newRow("list with capital letters") << 14 << "" << 0 << 0 << "<ol type=A></ol>" << 11;
     QTest::newRow("list with small letters") << 17 << "" << 0 << 0 << "<ol type=a></ol>" << 11;
-    QTest::newRow("selection across a line break")
-        << 0 << "1\r\n2\r\n3" << 0 << 4 << "<b>1\r\n2</b>\r\n3" << 7;
+    QTest::newRow("selection across a line break") << 0 << "1\r\n2\r\n3" << 0 << 4 << "<b>1\r\n2</b>\r\n3" << 7;
     QTest::newRow("after line breaks") << 37 << "a\r\nb\r\nc" << 6 << 0 << "a\r\nb\r\n<big></big>c" << 11;
 }
 

@@ -1,6 +1,6 @@
 #include "expectedtags.h"
-#include "tags/palettewidgets.h"
 #include "platform/sourceeditor.h"
+#include "tags/palettewidgets.h"
 #include "tags/tagbuttons.h"
 #include "tags/tagpalette.h"
 #include "tags/tagtables.h"
@@ -140,7 +140,7 @@ private Q_SLOTS:
 void TestTagPalette::tabs()
 {
     const QStringList expected{"文字修飾(&1)", "改行･段落(&2)", "文書構造(&3)", "挿入(&4)",
-                               "表/ﾌﾚｰﾑ(&5)", "フォーム(&6)", "ｶｽﾀﾏｲｽﾞ(&7)", "ｽﾀｲﾙｼｰﾄ(&8)"};
+                               "表/ﾌﾚｰﾑ(&5)",  "フォーム(&6)",  "ｶｽﾀﾏｲｽﾞ(&7)",  "ｽﾀｲﾙｼｰﾄ(&8)"};
     QStringList captions;
     for (int i = 0; i < palette.SSTab1->count(); ++i)
         captions << palette.SSTab1->tabText(i);
@@ -168,8 +168,7 @@ void TestTagPalette::pairedButtons()
     QCOMPARE(button->toolTip(), QString::fromUtf8(want.tooltip));
     QVERIFY(button->isEnabled());
     const QString opening = QString::fromUtf8(want.opening);
-    verifyClick(button, want.tab,
-                QStringLiteral("x") + opening + u'y' + QString::fromUtf8(want.closing) + u'z',
+    verifyClick(button, want.tab, QStringLiteral("x") + opening + u'y' + QString::fromUtf8(want.closing) + u'z',
                 1 + int(opening.size()) + 1);
 }
 
@@ -313,8 +312,10 @@ void TestTagPalette::counterCaptions_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("maximum");
     QTest::addColumn<QString>("prefix");
-    QTest::newRow("font size") << "VScroll1" << "Command2" << 7 << "font size=";
-    QTest::newRow("heading") << "VScroll2" << "Command3" << 6 << "H";
+    QTest::newRow("font size") << "VScroll1"
+                               << "Command2" << 7 << "font size=";
+    QTest::newRow("heading") << "VScroll2"
+                             << "Command3" << 6 << "H";
 }
 
 // The button shows the counter's value at every step, up to the top and back; the
@@ -347,11 +348,26 @@ void TestTagPalette::customCaptions_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("opening of pair 0") << "Text1(0)" << "<a>" << "Command25(0)" << "<a>?";
-    QTest::newRow("closing of pair 0") << "Text3(0)" << "</a>" << "Command25(0)" << "<a>?</a>";
-    QTest::newRow("opening of pair 1") << "Text1(1)" << "&nbsp;" << "Command25(1)" << "&&nbsp;?";
-    QTest::newRow("closing of pair 1") << "Text3(1)" << "&&" << "Command25(1)" << "&&nbsp;?&&&&";
-    QTest::newRow("single") << "Text4" << "<hr>&" << "Command26" << "<hr>&&";
+    QTest::newRow("opening of pair 0") << "Text1(0)"
+                                       << "<a>"
+                                       << "Command25(0)"
+                                       << "<a>?";
+    QTest::newRow("closing of pair 0") << "Text3(0)"
+                                       << "</a>"
+                                       << "Command25(0)"
+                                       << "<a>?</a>";
+    QTest::newRow("opening of pair 1") << "Text1(1)"
+                                       << "&nbsp;"
+                                       << "Command25(1)"
+                                       << "&&nbsp;?";
+    QTest::newRow("closing of pair 1") << "Text3(1)"
+                                       << "&&"
+                                       << "Command25(1)"
+                                       << "&&nbsp;?&&&&";
+    QTest::newRow("single") << "Text4"
+                            << "<hr>&"
+                            << "Command26"
+                            << "<hr>&&";
 }
 
 // The rows run in order: each types into one box and sees the caption built from both
@@ -391,10 +407,14 @@ void TestTagPalette::literalToolTips_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("bold") << "Command1(0)" << "<b>";
-    QTest::newRow("comment") << "Command1(39)" << "<!-- -->";
-    QTest::newRow("line break") << "Command4(0)" << "<br>";
-    QTest::newRow("later button") << "Command2" << "<font>";
+    QTest::newRow("bold") << "Command1(0)"
+                          << "<b>";
+    QTest::newRow("comment") << "Command1(39)"
+                             << "<!-- -->";
+    QTest::newRow("line break") << "Command4(0)"
+                                << "<br>";
+    QTest::newRow("later button") << "Command2"
+                                  << "<font>";
 }
 
 // A tooltip such as "<b>" shows those three characters, not empty bold text.
@@ -433,7 +453,8 @@ void TestTagPalette::fitsItsSpace()
     QCOMPARE(palette.bars->size(), QSize(TagBarMetrics::Width, TagBarMetrics::Height));
     verifyApart(palette.bars);
     for (QPushButton *button : palette.bars->findChildren<QPushButton *>())
-        QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(button->text().remove(QLatin1Char('&'))) <= button->width(),
+        QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(button->text().remove(QLatin1Char('&'))) <=
+                     button->width(),
                  qPrintable(button->objectName()));
 }
 

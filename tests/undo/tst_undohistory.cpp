@@ -44,7 +44,11 @@ struct Editor {
     int mode = undoModeFiles;
     QString text;
 
-    explicit Editor(int undoMode) : mode(undoMode) { history.historyFolder = dir.path(); }
+    explicit Editor(int undoMode)
+        : mode(undoMode)
+    {
+        history.historyFolder = dir.path();
+    }
 
     void change(const QString &newText)
     {
@@ -90,8 +94,7 @@ void addModeRows()
 
 } // namespace
 
-class TestUndoHistory : public QObject
-{
+class TestUndoHistory : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -142,8 +145,8 @@ void TestUndoHistory::undoAndRedo_data()
     for (const auto &[mode, name] : {std::pair(undoModeFiles, "files"), std::pair(undoModeMemory, "memory")}) {
         QTest::addRow("%s: four changes", name)
             << mode << "" << T(3) << QStringList{T(3), T(2), T(1), T(0)} << QString() << true << false;
-        QTest::addRow("%s: undo", name)
-            << mode << "u" << T(2) << QStringList{T(3), T(1), T(0), ""} << T(3) << true << true;
+        QTest::addRow("%s: undo", name) << mode << "u" << T(2) << QStringList{T(3), T(1), T(0), ""} << T(3) << true
+                                        << true;
         QTest::addRow("%s: undo twice", name)
             << mode << "uu" << T(1) << QStringList{T(3), T(0), "", ""} << T(2) << true << true;
         QTest::addRow("%s: undo three times", name)
@@ -421,13 +424,22 @@ void TestUndoHistory::recordedStateFollowsTheFiles()
         {"second change", [&] { e.change(T(1)); }},
         {"empty text", [&] { e.change(QString()); }},
         {"after the empty text", [&] { e.change(T(2)); }},
-        {"three more", [&] { e.change(T(3)); e.change(T(4)); e.change(T(5)); }},
+        {"three more",
+         [&] {
+             e.change(T(3));
+             e.change(T(4));
+             e.change(T(5));
+         }},
         {"undo", [&] { e.undo(); }},
         {"undo again", [&] { e.undo(); }},
         {"undo a third time", [&] { e.undo(); }},
         {"undo with nothing left", [&] { e.undo(); }},
         {"change after undo", [&] { e.change(T(6)); }},
-        {"redo", [&] { e.undo(); e.redo(); }},
+        {"redo",
+         [&] {
+             e.undo();
+             e.redo();
+         }},
         {"change after redo", [&] { e.change(T(7)); }},
         {"second change after redo", [&] { e.change(T(8)); }},
     };

@@ -2,8 +2,8 @@
 
 #include "dialogdriver.h"
 
-#include "wizards/pathfrm.h"
 #include "scriptedinteraction.h"
+#include "wizards/pathfrm.h"
 
 #include <QDialog>
 #include <QDir>
@@ -47,14 +47,13 @@ struct ChooserFixture {
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::blue);
         QFile sparse(site + "/big.img");
-        return QDir().mkpath(site + "/img") && QDir().mkpath(site + "/empty") && QDir().mkpath(docs + "/img")
-            && write(docs + "/up.htm", "<p>up</p>") && picture.save(docs + "/img/x.jpg", "JPG")
-            && write(document, "<p id=\"t\">index</p>") && write(site + "/a.txt", fortyLines())
-            && sparse.open(QIODevice::WriteOnly) && sparse.resize(3'000'000'000LL)
-            && write(site + "/broken.jpg", "this is not a picture")
-            && write(site + "/PAGE.HTM", "<p>upper case</p>") && picture.save(site + "/photo.jpg", "JPG")
-            && picture.save(site + "/pic.bmp", "BMP") && write(site + "/twelve.dat", QByteArray(12000, 'x'))
-            && picture.save(site + "/img/b.jpg", "JPG");
+        return QDir().mkpath(site + "/img") && QDir().mkpath(site + "/empty") && QDir().mkpath(docs + "/img") &&
+               write(docs + "/up.htm", "<p>up</p>") && picture.save(docs + "/img/x.jpg", "JPG") &&
+               write(document, "<p id=\"t\">index</p>") && write(site + "/a.txt", fortyLines()) &&
+               sparse.open(QIODevice::WriteOnly) && sparse.resize(3'000'000'000LL) &&
+               write(site + "/broken.jpg", "this is not a picture") && write(site + "/PAGE.HTM", "<p>upper case</p>") &&
+               picture.save(site + "/photo.jpg", "JPG") && picture.save(site + "/pic.bmp", "BMP") &&
+               write(site + "/twelve.dat", QByteArray(12000, 'x')) && picture.save(site + "/img/b.jpg", "JPG");
     }
 
     static bool write(const QString &path, const QByteArray &bytes)

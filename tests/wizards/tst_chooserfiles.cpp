@@ -157,7 +157,8 @@ void TestChooserFiles::listing()
     const QString folder = at("listing");
     if (!QFileInfo::exists(folder)) {
         QVERIFY(QDir().mkpath(folder + "/sub.htm"));
-        for (const char *name : {"b.htm", "A.gif", "c.JPG", "d.jpeg", "e.html", "f.png", "noext", "PAGE.HTM", ".hidden.htm"})
+        for (const char *name :
+             {"b.htm", "A.gif", "c.JPG", "d.jpeg", "e.html", "f.png", "noext", "PAGE.HTM", ".hidden.htm"})
             QVERIFY(writeFile(folder + "/" + name, "x"));
         QVERIFY(::mkfifo(QFile::encodeName(folder + "/pipe.htm").constData(), 0600) == 0);
     }
@@ -294,8 +295,7 @@ void TestChooserFiles::pageCharset_data()
     QTest::newRow("EUC-JP") << QByteArray("<p>\xa4\xa2\xb4\xc1\xbb\xfa</p>") << QByteArray("EUC-JP");
     // UTF-8 and plain ASCII leave it to the page's own declaration.
     QTest::newRow("UTF-8") << QStringLiteral("<p>あ</p>").toUtf8() << QByteArray();
-    QTest::newRow("ASCII with its own meta")
-        << QByteArray("<meta charset=\"Shift_JIS\"><p>x</p>") << QByteArray();
+    QTest::newRow("ASCII with its own meta") << QByteArray("<meta charset=\"Shift_JIS\"><p>x</p>") << QByteArray();
 }
 
 void TestChooserFiles::pageCharset()

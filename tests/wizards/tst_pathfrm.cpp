@@ -180,24 +180,27 @@ void TestPathFrm::relations_data()
     QTest::addColumn<QStringList>("files"); // empty: the list is disabled
 
     const QStringList site = ChooserFixture::siteFiles();
-    QTest::newRow("same folder") << "Option1" << Boxes{{1, "index.htm"}} << "index.htm" << "1000000" << site;
-    QTest::newRow("lower folder") << "Option2" << Boxes{{2, "img"}, {3, "b.jpg"}} << "img/b.jpg" << "0110000"
-                                  << QStringList{"b.jpg"};
-    QTest::newRow("lower folder empty: leading slash") << "Option2" << Boxes{{3, "a.htm"}} << "/a.htm" << "0110000"
-                                                       << QStringList();
+    QTest::newRow("same folder") << "Option1" << Boxes{{1, "index.htm"}} << "index.htm"
+                                 << "1000000" << site;
+    QTest::newRow("lower folder") << "Option2" << Boxes{{2, "img"}, {3, "b.jpg"}} << "img/b.jpg"
+                                  << "0110000" << QStringList{"b.jpg"};
+    QTest::newRow("lower folder empty: leading slash") << "Option2" << Boxes{{3, "a.htm"}} << "/a.htm"
+                                                       << "0110000" << QStringList();
     QTest::newRow("lower folder that does not exist")
-        << "Option2" << Boxes{{2, "nosuch"}, {3, "x.htm"}} << "nosuch/x.htm" << "0110000" << QStringList();
-    QTest::newRow("lower folder with no files") << "Option2" << Boxes{{2, "empty"}} << "empty/" << "0110000"
-                                                << QStringList();
-    QTest::newRow("upper folder") << "Option3" << Boxes{{4, "up.htm"}} << "../up.htm" << "0001000"
-                                  << QStringList{"up.htm"};
-    QTest::newRow("sibling folder") << "Option4" << Boxes{{5, "img"}, {6, "x.jpg"}} << "../img/x.jpg" << "0000110"
-                                    << QStringList{"x.jpg"};
-    QTest::newRow("sibling folder empty: two slashes")
-        << "Option4" << Boxes{{6, "b.gif"}} << "..//b.gif" << "0000110" << QStringList();
-    QTest::newRow("absolute address") << "Option5" << Boxes{{7, "//example.com/a.htm"}}
-                                      << "http://example.com/a.htm" << "0000001" << QStringList();
-    QTest::newRow("absolute address empty") << "Option5" << Boxes{} << "http:" << "0000001" << QStringList();
+        << "Option2" << Boxes{{2, "nosuch"}, {3, "x.htm"}} << "nosuch/x.htm"
+        << "0110000" << QStringList();
+    QTest::newRow("lower folder with no files") << "Option2" << Boxes{{2, "empty"}} << "empty/"
+                                                << "0110000" << QStringList();
+    QTest::newRow("upper folder") << "Option3" << Boxes{{4, "up.htm"}} << "../up.htm"
+                                  << "0001000" << QStringList{"up.htm"};
+    QTest::newRow("sibling folder") << "Option4" << Boxes{{5, "img"}, {6, "x.jpg"}} << "../img/x.jpg"
+                                    << "0000110" << QStringList{"x.jpg"};
+    QTest::newRow("sibling folder empty: two slashes") << "Option4" << Boxes{{6, "b.gif"}} << "..//b.gif"
+                                                       << "0000110" << QStringList();
+    QTest::newRow("absolute address") << "Option5" << Boxes{{7, "//example.com/a.htm"}} << "http://example.com/a.htm"
+                                      << "0000001" << QStringList();
+    QTest::newRow("absolute address empty") << "Option5" << Boxes{} << "http:"
+                                            << "0000001" << QStringList();
 }
 
 void TestPathFrm::relations()
@@ -231,12 +234,17 @@ void TestPathFrm::buttons_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("chosen");
 
-    QTest::newRow("result button") << "Command2" << "page.htm";
-    QTest::newRow("cancel empties") << "Cancel" << "";
-    QTest::newRow("close box keeps the previous path") << "close" << "previous";
-    QTest::newRow("escape keeps the previous path") << "escape" << "previous";
+    QTest::newRow("result button") << "Command2"
+                                   << "page.htm";
+    QTest::newRow("cancel empties") << "Cancel"
+                                    << "";
+    QTest::newRow("close box keeps the previous path") << "close"
+                                                       << "previous";
+    QTest::newRow("escape keeps the previous path") << "escape"
+                                                    << "previous";
     // Enter in a name box hands nothing over.
-    QTest::newRow("enter then close box") << "enter" << "previous";
+    QTest::newRow("enter then close box") << "enter"
+                                          << "previous";
 }
 
 void TestPathFrm::buttons()
@@ -352,9 +360,12 @@ void TestPathFrm::sizeLines_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("kilobytes");
 
-    QTest::newRow("12,000 bytes") << "twelve.dat" << "12.";
-    QTest::newRow("3 GB sparse file") << "big.img" << "3,000,000.";
-    QTest::newRow("40 lines") << "a.txt" << "0.351";
+    QTest::newRow("12,000 bytes") << "twelve.dat"
+                                  << "12.";
+    QTest::newRow("3 GB sparse file") << "big.img"
+                                      << "3,000,000.";
+    QTest::newRow("40 lines") << "a.txt"
+                              << "0.351";
 }
 
 void TestPathFrm::sizeLines()
@@ -380,13 +391,25 @@ void TestPathFrm::previews_data()
     QStringList fifteen;
     for (int i = 1; i <= 15; ++i)
         fifteen << QStringLiteral("line %1").arg(i);
-    QTest::newRow("text file: first 15 of 40 lines") << "a.txt" << "PreTxt" << fifteen.join('\n') << QSize();
-    QTest::newRow("upper case page is text") << "PAGE.HTM" << "PreTxt" << "<p>upper case</p>" << QSize();
-    QTest::newRow("one long line") << "twelve.dat" << "PreTxt" << QString(12000, 'x') << QSize();
-    QTest::newRow("3 GB of zero bytes") << "big.img" << "PreTxt" << "" << QSize();
-    QTest::newRow("jpg") << "photo.jpg" << "PreImg" << "" << QSize(40, 30);
-    QTest::newRow("bmp") << "pic.bmp" << "PreImg" << "" << QSize(40, 30);
-    QTest::newRow("not a picture") << "broken.jpg" << "PreImg" << "" << QSize();
+    QTest::newRow("text file: first 15 of 40 lines") << "a.txt"
+                                                     << "PreTxt" << fifteen.join('\n') << QSize();
+    QTest::newRow("upper case page is text") << "PAGE.HTM"
+                                             << "PreTxt"
+                                             << "<p>upper case</p>" << QSize();
+    QTest::newRow("one long line") << "twelve.dat"
+                                   << "PreTxt" << QString(12000, 'x') << QSize();
+    QTest::newRow("3 GB of zero bytes") << "big.img"
+                                        << "PreTxt"
+                                        << "" << QSize();
+    QTest::newRow("jpg") << "photo.jpg"
+                         << "PreImg"
+                         << "" << QSize(40, 30);
+    QTest::newRow("bmp") << "pic.bmp"
+                         << "PreImg"
+                         << "" << QSize(40, 30);
+    QTest::newRow("not a picture") << "broken.jpg"
+                                   << "PreImg"
+                                   << "" << QSize();
 }
 
 void TestPathFrm::previews()
@@ -471,12 +494,26 @@ void TestPathFrm::awkwardDocuments_data()
     QTest::addColumn<QString>("upper");         // likewise; "なし" for none
     QTest::addColumn<bool>("listEnabled");
 
-    QTest::newRow("folder that does not exist") << "@/docs/gone/index.htm" << "" << "docs/gone" << "docs" << false;
-    QTest::newRow("folder with no files") << "@/docs/site/empty/new.htm" << "" << "docs/site/empty"
+    QTest::newRow("folder that does not exist") << "@/docs/gone/index.htm"
+                                                << ""
+                                                << "docs/gone"
+                                                << "docs" << false;
+    QTest::newRow("folder with no files") << "@/docs/site/empty/new.htm"
+                                          << ""
+                                          << "docs/site/empty"
                                           << "docs/site" << false;
-    QTest::newRow("bare name: the working folder") << "index.htm" << "docs/site" << "docs/site" << "docs" << true;
-    QTest::newRow("relative path") << "site/index.htm" << "docs" << "docs/site" << "docs" << true;
-    QTest::newRow("document in the root") << "/index.htm" << "" << "/" << "なし" << true;
+    QTest::newRow("bare name: the working folder") << "index.htm"
+                                                   << "docs/site"
+                                                   << "docs/site"
+                                                   << "docs" << true;
+    QTest::newRow("relative path") << "site/index.htm"
+                                   << "docs"
+                                   << "docs/site"
+                                   << "docs" << true;
+    QTest::newRow("document in the root") << "/index.htm"
+                                          << ""
+                                          << "/"
+                                          << "なし" << true;
 }
 
 void TestPathFrm::awkwardDocuments()

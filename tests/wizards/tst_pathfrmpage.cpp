@@ -1,5 +1,5 @@
-#include "platform/browserview.h"
 #include "chooserfixture.h"
+#include "platform/browserview.h"
 #include "platform/localpagescheme.h"
 
 #include <QApplication>

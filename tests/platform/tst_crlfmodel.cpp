@@ -19,6 +19,14 @@ QList<int> modelStarts(const LoneBreakIndex &index, const QList<int> &blockPosit
     return starts;
 }
 
+QString numbers(const QList<int> &list)
+{
+    QStringList texts;
+    for (int n : list)
+        texts << QString::number(n);
+    return texts.join(u' ');
+}
+
 } // namespace
 
 class TestCrLfModel : public QObject {
@@ -108,6 +116,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("removed");
         QTest::addColumn<int>("added");
         QTest::addColumn<QList<int>>("after");
+        // (Compared as text: Qt's own comparison of two empty lists trips the sanitizer.)
         QTest::newRow("edit after") << QList<int>{2} << 6 << 1 << 3 << QList<int>{2};
         QTest::newRow("edit before") << QList<int>{10} << 2 << 1 << 3 << QList<int>{12};
         QTest::newRow("edit right after the pair") << QList<int>{4} << 6 << 0 << 1 << QList<int>{4};
@@ -121,8 +130,9 @@ private Q_SLOTS:
         QFETCH(int, at);
         QFETCH(int, removed);
         QFETCH(int, added);
+        QFETCH(QList<int>, after);
         shiftPairPositions(pairs, at, removed, added);
-        QTEST(pairs, "after");
+        QCOMPARE(numbers(pairs), numbers(after));
     }
 
     // The scanner stops at every character drawn with a mark, skipping CR LF pairs and

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/filereplace.h"
 #include "platform/textencoding.h"
 
 #include <QByteArray>
@@ -46,23 +47,8 @@ TextFileContent readTextFileContent(const QString &path);
 // The text alone; empty on any failure.
 QString ReadTextFile(const QString &path);
 
-// How far a write goes before it counts as done.
-enum class FileSync {
-    Durable, // flushed to the disk before the file is replaced: survives a power cut
-    Fast     // no flush: for files rewritten on every keystroke (preview, undo history)
-};
-
-// Replaces the whole file with textFileBytes(). The bytes go to a new file beside the
-// target that is then renamed over it, so a failure, or the program being killed,
-// leaves the old file whole. Where no file can be made beside it (a folder the user
-// may not write to) and for a file with several hard links, the file is rewritten in
-// place instead, and a failed write puts the old bytes back.
-// A symbolic link is followed and stays a link; the file keeps its permissions.
-// Returns false on any failure, and when the text cannot be encoded under Refuse.
+// Replaces the whole file with textFileBytes(), as replaceFileContent() does: never half
+// written. Returns false on any failure, and when the text cannot be encoded under Refuse.
 bool WriteTextFile(const QString &path, const QString &text, TextEncoding encoding = TextEncoding::System,
                    Unencodable policy = Unencodable::Refuse, FileSync sync = FileSync::Durable,
                    LineBreaks lineBreaks = LineBreaks::CrLf);
-
-// Deletes what saves of this document killed before they finished left beside it.
-// For the start of the program or the opening of a document, when no save of it runs.
-void removeStaleSaveFiles(const QString &documentPath);

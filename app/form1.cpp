@@ -10,11 +10,8 @@
 #include "platform/pathrules.h"
 #include "platform/sourceeditor.h"
 #include "platform/textfile.h"
-#include "tags/custombuttons.h"
-#include "tags/elementbuttons.h"
-#include "tags/pickerbuttons.h"
+#include "tags/palettecommands.h"
 #include "tags/tagbars.h"
-#include "tags/tagbuttons.h"
 #include "wizards/pathfrm.h"
 
 #include <QCheckBox>
@@ -132,7 +129,7 @@ void Form1::connectMenus()
     connect(menu.edit.ModoYarinao, &QAction::triggered, this, &Form1::EditRedo);
 }
 
-// The commands that need no tables: each feature area wires its own.
+// Each feature area wires its own commands.
 void Form1::connectCommands()
 {
     m_commands.editor = Text2;
@@ -146,9 +143,7 @@ void Form1::connectCommands()
     m_commands.pickers.path = [this](QWidget *over) {
         openPathChooser(m_interaction, over, Program.DocumentPath, Chosen.ChosenPath);
     };
-    ConnectElementButtons(Palette, m_commands);
-    ConnectCustomButtons(Palette, *Text2);
-    ConnectPickerButtons(Palette, m_commands);
+    ConnectTagPalette(Palette, m_commands, Tags);
 }
 
 void Form1::splashMessage(const QString &message, bool pump)
@@ -187,7 +182,6 @@ void Form1::load(const std::optional<QString> &commandLine)
 
     splashMessage(QStringLiteral("ﾀｸﾞの定義中"), true);
     FillTagTables(Tags);
-    ConnectTagButtons(Palette, *Text2, Tags);
     tagMenus = FillTagMenus(menu.tag.tSyu, menu.tag.tTan, Tags, *Text2);
 
     LayoutMainWindow();

@@ -305,21 +305,6 @@ int documentCodePage(TextEncoding encoding)
     return utf8CodePage;
 }
 
-// ICU's CP932 table follows the IBM PC control layout; Windows keeps ASCII as it is.
-char16_t windowsControlFromIcu(char16_t c)
-{
-    switch (c) {
-    case 0x1C:
-        return 0x1A;
-    case 0x7F:
-        return 0x1C;
-    case 0x1A:
-        return 0x7F;
-    default:
-        return c;
-    }
-}
-
 struct ConverterCloser {
     void operator()(UConverter *c) const { ucnv_close(c); }
 };

@@ -102,23 +102,6 @@ bool asciiCompatible(TextEncoding encoding)
     return encoding != TextEncoding::Utf16LE && encoding != TextEncoding::Utf16BE;
 }
 
-// ICU's CP932 table follows the IBM PC control layout, which trades 0x1A, 0x1C and
-// 0x7F around; Windows keeps all of ASCII as it is. Those bytes are never part of a
-// double-byte character, so they can be put right after conversion.
-char16_t windowsControlFromIcu(char16_t c)
-{
-    switch (c) {
-    case 0x1C:
-        return 0x1A;
-    case 0x7F:
-        return 0x1C;
-    case 0x1A:
-        return 0x7F;
-    default:
-        return c;
-    }
-}
-
 char windowsControlByteFromIcu(char b)
 {
     switch (b) {
@@ -487,4 +470,21 @@ QByteArray systemCharsetName()
 {
     // See systemEncoding.
     return QByteArrayLiteral("UTF-8");
+}
+
+// ICU's CP932 table follows the IBM PC control layout, which trades 0x1A, 0x1C and
+// 0x7F around; Windows keeps all of ASCII as it is. Those bytes are never part of a
+// double-byte character, so they can be put right after conversion.
+char16_t windowsControlFromIcu(char16_t c)
+{
+    switch (c) {
+    case 0x1C:
+        return 0x1A;
+    case 0x7F:
+        return 0x1C;
+    case 0x1A:
+        return 0x7F;
+    default:
+        return c;
+    }
 }

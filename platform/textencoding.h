@@ -49,3 +49,7 @@ QString encodingDisplayName(TextEncoding encoding);
 
 // The system code page's charset label, used as the browser's default text encoding.
 QByteArray systemCharsetName();
+
+// ICU's CP932 table follows the IBM PC control layout, which trades 0x1A, 0x1C and 0x7F
+// around; Windows keeps all of ASCII as it is. Puts a converted character right.
+char16_t windowsControlFromIcu(char16_t c);

@@ -5,6 +5,7 @@
 #include "app/settingsstore.h"
 #include "app/windowtitle.h"
 #include "dialogs/colorfrm.h"
+#include "editing/editcommands.h"
 #include "dialogs/stylefrm.h"
 #include "platform/browserview.h"
 #include "platform/pathrules.h"
@@ -144,6 +145,7 @@ void Form1::connectCommands()
         openPathChooser(m_interaction, over, Program.DocumentPath, Chosen.ChosenPath);
     };
     ConnectTagPalette(Palette, m_commands, Tags);
+    ConnectEditCommands(menu.edit, menu.search, m_commands);
 }
 
 void Form1::splashMessage(const QString &message, bool pump)

@@ -1,5 +1,6 @@
 #include "platform/crlfmodel.h"
 
+#include <QLatin1String>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -12,7 +13,9 @@ bool isCrLfAt(QStringView text, qsizetype i)
 int normalizedPosition(QStringView text, int position)
 {
     const int at = qBound(0, position, int(text.size()));
-    return isCrLfAt(text, at - 1) ? at - 1 : at;
+    const bool insidePair = isCrLfAt(text, at - 1) ||
+                            (at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate());
+    return insidePair ? at - 1 : at;
 }
 
 qsizetype pieceEnd(QStringView text, qsizetype from, qsizetype size)
@@ -73,4 +76,32 @@ void shiftPairPositions(QList<int> &pairs, int at, int removed, int added)
             it = pairs.erase(it);
         }
     }
+}
+
+QString withPlatformLineBreaks(QStringView text)
+{
+#ifdef Q_OS_WIN
+    return text.toString();
+#else
+    QString out = text.toString();
+    out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return out;
+#endif
+}
+
+QString withCrLfBreaks(QStringView text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 32);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            out += QLatin1String("\r\n");
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }

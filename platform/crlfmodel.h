@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QStringView>
 
 #include <vector>
@@ -14,8 +15,8 @@
 // Whether a CR LF pair starts at i.
 bool isCrLfAt(QStringView text, qsizetype i);
 
-// The position itself, or the one before when it would fall inside a CR LF pair: a
-// caret or selection end never splits one.
+// The position itself, or the one before when it would fall inside a CR LF pair or a
+// surrogate pair: a caret or selection end never splits either.
 int normalizedPosition(QStringView text, int position);
 
 // End of a piece of at least `size` characters starting at `from`: just after a line
@@ -60,3 +61,10 @@ private:
 // with an edit that replaced `removed` characters at `at` by `added`; a pair the edit
 // touched is dropped.
 void shiftPairPositions(QList<int> &pairs, int at, int removed, int added);
+
+// Text going to other programs (the clipboard, a drag) has the platform's line breaks:
+// each CR LF pair of the model becomes this break; lone CRs and LFs stay as they are.
+QString withPlatformLineBreaks(QStringView text);
+// Text coming from other programs: every line break, CR LF, a lone LF or a lone CR,
+// becomes CR LF.
+QString withCrLfBreaks(QStringView text);

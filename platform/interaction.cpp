@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -150,5 +151,6 @@ Interaction qtInteraction()
         return color;
     };
     interaction.runModal = [](QDialog &dialog) { return dialog.exec(); };
+    interaction.popupMenu = [](QMenu &menu, const QPoint &globalPosition) { menu.exec(globalPosition); };
     return interaction;
 }

@@ -8,6 +8,8 @@
 #include <optional>
 
 class QDialog;
+class QMenu;
+class QPoint;
 class QPrinter;
 class QWidget;
 
@@ -61,6 +63,9 @@ struct Interaction {
     std::function<std::optional<QColor>(QWidget *parent, const QColor &initial)> colorDialog;
     // Shows a modal window and returns its result code.
     std::function<int(QDialog &)> runModal;
+    // Shows a menu as a pop-up at a global position until an item is chosen or it is
+    // dismissed; the chosen item's action is triggered.
+    std::function<void(QMenu &, const QPoint &globalPosition)> popupMenu;
 };
 
 // The real dialogs.

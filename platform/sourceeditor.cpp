@@ -6,6 +6,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QScopedValueRollback>
 #include <QTextBlock>
@@ -39,6 +40,8 @@ SourceEditor::SourceEditor(QWidget *parent)
     : QPlainTextEdit(parent)
 {
     setUndoRedoEnabled(false);
+    // The program shows its own Edit menu on a right click.
+    setContextMenuPolicy(Qt::NoContextMenu);
     connect(document(), &QTextDocument::contentsChange, this, &SourceEditor::onContentsChange);
     m_fillTimer = new QTimer(this);
     m_fillTimer->setSingleShot(true);
@@ -129,6 +132,12 @@ void SourceEditor::setSelText(const QString &text)
 {
     ensureFilled();
     const int start = selStart();
+    // Replacing a selection by the same text changes nothing: no change is reported, so
+    // no empty undo step is taken.
+    if (selText() == text) {
+        setSelStart(start + int(text.size()));
+        return;
+    }
     replaceRange(start, selLength(), text);
     setSelStart(start + int(text.size()));
     emitChanged();
@@ -280,11 +289,21 @@ bool SourceEditor::event(QEvent *event)
         break;
     }
     if (event->type() == QEvent::ShortcutOverride) {
+        // The program's own history and Edit menu take these keys; Ctrl+V stays the
+        // widget's plain paste.
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
-            event->ignore();
-            return false;
+        for (const QKeySequence::StandardKey menuKey :
+             {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut, QKeySequence::Copy, QKeySequence::SelectAll,
+              QKeySequence::Delete}) {
+            if (key->matches(menuKey)) {
+                event->ignore();
+                return false;
+            }
         }
+    }
+    if (event->type() == QEvent::KeyPress && m_keyPressHandler && m_keyPressHandler(*static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
     }
     bool handled = false;
     {
@@ -297,6 +316,11 @@ bool SourceEditor::event(QEvent *event)
 
 bool SourceEditor::viewportEvent(QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonPress && m_mousePressHandler &&
+        m_mousePressHandler(*static_cast<QMouseEvent *>(event))) {
+        event->accept();
+        return true;
+    }
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::Drop:
@@ -349,9 +373,9 @@ void SourceEditor::keyPressEvent(QKeyEvent *event)
 QMimeData *SourceEditor::createMimeDataFromSelection() const
 {
     // The document's own plain text would turn stand-ins and no-break spaces into
-    // other characters.
+    // other characters; other programs get the platform's line breaks.
     auto *mime = new QMimeData;
-    mime->setText(selText());
+    mime->setText(withPlatformLineBreaks(selText()));
     return mime;
 }
 

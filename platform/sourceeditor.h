@@ -7,9 +7,12 @@
 #include <QPlainTextEdit>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
+class QKeyEvent;
 class QMimeData;
+class QMouseEvent;
 class QPrinter;
 class QTextCharFormat;
 class QTextCursor;
@@ -58,6 +61,14 @@ public:
 
     // Prints the selection with its formatting.
     void printSelection(QPrinter *printer) const;
+
+    // Called with every key press and mouse button press before the editor's own
+    // handling; returning true consumes the event.
+    void setKeyPressHandler(std::function<bool(const QKeyEvent &)> handler) { m_keyPressHandler = std::move(handler); }
+    void setMousePressHandler(std::function<bool(const QMouseEvent &)> handler)
+    {
+        m_mousePressHandler = std::move(handler);
+    }
 
 Q_SIGNALS:
     // Raised once for every change of the text, typed or programmatic.
@@ -109,6 +120,8 @@ private:
     int m_userEventDepth = 0;     // >0 while the widget handles an event (typing, a drop, ...)
     bool m_changePending = false; // a change not reported yet
     bool m_emitting = false;      // the change handlers are running
+    std::function<bool(const QKeyEvent &)> m_keyPressHandler;
+    std::function<bool(const QMouseEvent &)> m_mousePressHandler;
     // Every line break is a block break; which of them are a lone CR or LF (one model
     // character instead of two), as last synchronised.
     LoneBreakIndex m_breaks;

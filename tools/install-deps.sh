@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-webengine-dev qt6-webengine-dev-tools libqt6webenginecore6-bin
   qt6-translations-l10n
-  libicu-dev
+  libicu-dev icu-devtools
   libbenchmark-dev
   xvfb xauth
   fonts-noto-cjk

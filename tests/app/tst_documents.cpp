@@ -71,18 +71,19 @@ private Q_SLOTS:
         row("FileEnd", "終了(&X)", "", true);
         row("Modosu", "元に戻す(&U)", "Ctrl+Z", false);
         row("ModoYarinao", "やり直す(&R)", "", false);
+        // Offered only while something is selected; nothing is right after the start.
         row("Cut", "切り取り(&T)", "Ctrl+X", false);
         row("Copy", "コピー(&C)", "Ctrl+C", false);
         row("Cutadd", "追加切り抜き(&W)", "Shift+F7", false);
         row("Copyadd", "追加コピー(&A)", "Ctrl+F8", false);
-        row("Paste", "貼り付け(&P)", "", false);
-        row("PasteRTF", "RTF形式で貼り付け(&R)", "", false);
+        row("Paste", "貼り付け(&P)", "", true);
+        row("PasteRTF", "RTF形式で貼り付け(&R)", "", true);
         row("FilePaste", "ファイルから貼り付け(&F)", "", true);
         row("FilePasteRTF", "ファイルから貼り付け(RTF)(&E)", "", true);
-        row("del", "削除(&D)", "Del", false);
+        row("del", "削除(&D)", "Del", true);
         row("chanBr", "改行→<BR>(&B)", "", true);
-        row("SelWhole", "すべて選択(&S)", "Ctrl+A", false);
-        row("SelAll", "現在位置より下をすべて選択(&G)", "", false);
+        row("SelWhole", "すべて選択(&S)", "Ctrl+A", true);
+        row("SelAll", "現在位置より下をすべて選択(&G)", "", true);
         row("jumpNext", "次のタグへ(&N)", "F5", false);
         row("jumpBefore", "前のタグへ(&B)", "F6", false);
         row("focustoText", "テキストにフォーカス(&F)", "F2", true);
@@ -91,8 +92,8 @@ private Q_SLOTS:
         row("kensaku", "検索(&F)", "Ctrl+F", false);
         row("nextkensaku", "次を検索(&P)", "F3", false);
         row("tikan", "置換(&R)", "Ctrl+R", false);
-        row("SelHome", "ファイルの先頭(&H)", "Ctrl+H", false);
-        row("SelEnd", "ファイルの最後(&E)", "Ctrl+E", false);
+        row("SelHome", "ファイルの先頭(&H)", "Ctrl+H", true);
+        row("SelEnd", "ファイルの最後(&E)", "Ctrl+E", true);
         row("hyIroin(1)", "青(&L)", "", true);
         row("hjSoin(3)", "装飾のクリアー(&C)", "", true);
         row("TagColor", "タグに色をつける(&T)", "", false);

@@ -46,6 +46,9 @@ private Q_SLOTS:
         QTest::newRow("past the end") << QStringLiteral("ab") << 9 << 2;
         QTest::newRow("before the start") << QStringLiteral("ab") << -3 << 0;
         QTest::newRow("end inside a final pair") << QStringLiteral("a\r\n") << 2 << 1;
+        QTest::newRow("inside a surrogate pair") << QStringLiteral("a\U00020BB7b") << 2 << 1;
+        QTest::newRow("after a surrogate pair") << QStringLiteral("a\U00020BB7b") << 3 << 3;
+        QTest::newRow("lone high surrogate") << QString::fromUtf16(u"a\xD842b", 3) << 2 << 2;
     }
 
     void positionsNeverSplitAPair()
@@ -133,6 +136,28 @@ private Q_SLOTS:
         QFETCH(QList<int>, after);
         shiftPairPositions(pairs, at, removed, added);
         QCOMPARE(numbers(pairs), numbers(after));
+    }
+
+    void lineBreaksToAndFromOtherPrograms_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("outside"); // on this platform
+        QTest::addColumn<QString>("back");
+        QTest::newRow("CR LF") << QStringLiteral("a\r\nb\r\n") << QStringLiteral("a\nb\n")
+                               << QStringLiteral("a\r\nb\r\n");
+        QTest::newRow("lone LF and CR") << QStringLiteral("a\nb\rc") << QStringLiteral("a\nb\rc")
+                                        << QStringLiteral("a\r\nb\r\nc");
+        QTest::newRow("CR CR LF") << QStringLiteral("a\r\r\n") << QStringLiteral("a\r\n")
+                                  << QStringLiteral("a\r\n\r\n");
+        QTest::newRow("none, NUL kept") << QString::fromUtf16(u"a\0b", 3) << QString::fromUtf16(u"a\0b", 3)
+                                        << QString::fromUtf16(u"a\0b", 3);
+    }
+
+    void lineBreaksToAndFromOtherPrograms()
+    {
+        QFETCH(QString, model);
+        QTEST(withPlatformLineBreaks(model), "outside");
+        QTEST(withCrLfBreaks(model), "back");
     }
 
     // The scanner stops at every character drawn with a mark, skipping CR LF pairs and

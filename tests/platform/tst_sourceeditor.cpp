@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QProcess>
 #include <QSignalBlocker>
@@ -28,6 +29,14 @@ int pairCount(const QString &text)
 bool betweenCrLf(const QString &text, int at)
 {
     return at > 0 && at < text.size() && text[at - 1] == u'\r' && text[at] == u'\n';
+}
+
+// Inside a CR LF pair or a surrogate pair: a position there reads back as the one before.
+bool insidePair(const QString &text, int at)
+{
+    if (at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate())
+        return true;
+    return betweenCrLf(text, at);
 }
 
 // The format the widget shows for the model character at `at`.
@@ -70,7 +79,7 @@ private:
         const QString text = editor->text();
         for (int at = 0; at <= text.size(); ++at) {
             editor->setSelStart(at);
-            const int expected = betweenCrLf(text, at) ? at - 1 : at;
+            const int expected = insidePair(text, at) ? at - 1 : at;
             if (editor->selStart() != expected || editor->selLength() != 0)
                 QFAIL(qPrintable(QStringLiteral("position %1 read back as %2+%3")
                                      .arg(at)
@@ -446,6 +455,51 @@ private Q_SLOTS:
         verifyAllPositions();
     }
 
+    // Setting a selection to the text it already holds changes nothing, so no change
+    // is reported (no empty undo step); the caret still moves after it.
+    void sameTextIsNoChange()
+    {
+        editor->setText(QStringLiteral("abc"));
+        editor->setSelStart(1);
+        editor->setSelLength(1);
+        changes->clear();
+        editor->setSelText(QStringLiteral("b"));
+        editor->setSelText(QString());
+        QCOMPARE(changes->count(), 0);
+        QCOMPARE(editor->selStart(), 2);
+        QCOMPARE(editor->text(), QStringLiteral("abc"));
+    }
+
+    // The program's key and mouse handlers see each press first and may take it.
+    void pressHandlers()
+    {
+        editor->setText(QStringLiteral("ab"));
+        editor->setSelStart(1);
+        QList<int> keys;
+        editor->setKeyPressHandler([&keys](const QKeyEvent &key) {
+            keys << key.key();
+            return key.key() == Qt::Key_Tab;
+        });
+        QList<Qt::MouseButton> buttons;
+        editor->setMousePressHandler([&buttons](const QMouseEvent &press) {
+            buttons << press.button();
+            return press.button() == Qt::RightButton;
+        });
+        QTest::keyClick(editor.get(), Qt::Key_Tab);
+        QTest::keyClick(editor.get(), Qt::Key_X);
+        QCOMPARE(editor->text(), QStringLiteral("axb"));
+        QCOMPARE(keys, (QList<int>{Qt::Key_Tab, Qt::Key_X}));
+        editor->setSelStart(0);
+        QTest::mouseClick(editor->viewport(), Qt::RightButton, {}, QPoint(30, 5));
+        QCOMPARE(editor->selStart(), 0); // taken: the caret did not move
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(30, 5));
+        QCOMPARE(buttons, (QList<Qt::MouseButton>{Qt::RightButton, Qt::LeftButton}));
+        QVERIFY(editor->selStart() > 0);
+        editor->setKeyPressHandler({});
+        editor->setMousePressHandler({});
+    }
+
+    // Every character as it is, but line breaks as other programs here expect them.
     void copyCarriesTheExactText()
     {
         const QString text = QStringLiteral("a\nb\u00A0") + kNul + kPara + QStringLiteral("\r\nc");
@@ -453,7 +507,8 @@ private Q_SLOTS:
         editor->setSelStart(1);
         editor->setSelLength(int(text.size()));
         editor->copy();
-        QCOMPARE(QApplication::clipboard()->text(), text);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("a\nb\u00A0") + kNul + kPara + QStringLiteral("\nc"));
     }
 
     // Qt may report an edit over more text than it touched (one edit block with
@@ -781,18 +836,20 @@ private Q_SLOTS:
         QCOMPARE(editor->text(), QStringLiteral("abc"));
         QCOMPARE(changes->count(), 0);
 
-        // The undo and redo keys are left for the program's own shortcuts.
-        for (const QKeySequence::StandardKey key : {QKeySequence::Undo, QKeySequence::Redo}) {
+        // The undo and redo keys, and those of the Edit menu's own commands, are left for
+        // the program's shortcuts; Ctrl+V stays the widget's plain paste.
+        const QList<std::pair<QKeySequence::StandardKey, bool>> keys = {
+            {QKeySequence::Undo, false}, {QKeySequence::Redo, false},      {QKeySequence::Cut, false},
+            {QKeySequence::Copy, false}, {QKeySequence::SelectAll, false}, {QKeySequence::Delete, false},
+            {QKeySequence::Paste, true},
+        };
+        for (const auto &[key, claimed] : keys) {
             const QKeyCombination combination = QKeySequence(key)[0];
             QKeyEvent override(QEvent::ShortcutOverride, combination.key(), combination.keyboardModifiers());
             override.ignore();
             QApplication::sendEvent(editor.get(), &override);
-            QVERIFY(!override.isAccepted());
+            QCOMPARE(override.isAccepted(), claimed);
         }
-        QKeyEvent copy(QEvent::ShortcutOverride, Qt::Key_C, Qt::ControlModifier);
-        copy.ignore();
-        QApplication::sendEvent(editor.get(), &copy);
-        QVERIFY(copy.isAccepted());
     }
 };
 

@@ -1,6 +1,8 @@
 #include "scriptedinteraction.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QMenu>
 
 void ScriptedInteraction::answerMessage(MessageAnswer answer)
 {
@@ -31,6 +33,11 @@ void ScriptedInteraction::answerModal(std::function<int(QDialog &)> run)
     m_modals.push_back(std::move(run));
 }
 
+void ScriptedInteraction::answerPopup(std::optional<QString> itemName)
+{
+    m_popups.push_back(std::move(itemName));
+}
+
 QList<ScriptedInteraction::Asked> ScriptedInteraction::askedOf(const QString &kind) const
 {
     QList<Asked> result;
@@ -44,7 +51,7 @@ QList<ScriptedInteraction::Asked> ScriptedInteraction::askedOf(const QString &ki
 int ScriptedInteraction::unusedAnswers() const
 {
     return int(m_messages.size() + m_prompts.size() + m_files.size() + m_prints.size() + m_fonts.size() +
-               m_colors.size() + m_modals.size());
+               m_colors.size() + m_modals.size() + m_popups.size());
 }
 
 void ScriptedInteraction::clear()
@@ -160,6 +167,29 @@ Interaction ScriptedInteraction::interaction()
         auto run = m_modals.front();
         m_modals.pop_front();
         return run(dialog);
+    };
+    i.popupMenu = [this](QMenu &menu, const QPoint &position) {
+        Asked a;
+        a.kind = QStringLiteral("popup");
+        a.text = menu.objectName();
+        a.position = position;
+        m_asked << a;
+        if (m_popups.empty()) {
+            m_unexpected << QStringLiteral("popup: ") + menu.objectName();
+            return;
+        }
+        const std::optional<QString> chosen = m_popups.front();
+        m_popups.pop_front();
+        if (!chosen)
+            return;
+        // As the menu would: only an enabled item can be chosen.
+        for (QAction *action : menu.findChildren<QAction *>(*chosen)) {
+            if (action->isEnabled()) {
+                action->trigger();
+                return;
+            }
+        }
+        m_unexpected << QStringLiteral("popup item not offered: ") + *chosen;
     };
     return i;
 }

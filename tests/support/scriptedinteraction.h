@@ -3,6 +3,7 @@
 #include "platform/interaction.h"
 
 #include <QList>
+#include <QPoint>
 #include <QPrinter>
 #include <QStringList>
 
@@ -24,6 +25,7 @@ public:
         FileDialogState fileState; // the state the dialog started with
         bool selectionOffered = false;
         QString defaultText;
+        QPoint position; // where a pop-up menu was shown
     };
 
     void answerMessage(MessageAnswer answer);
@@ -33,6 +35,9 @@ public:
     void answerFont(std::optional<QFont> font);
     void answerColor(std::optional<QColor> color);
     void answerModal(std::function<int(QDialog &)> run);
+    // The pop-up menu is answered by choosing the item with this name, or dismissed
+    // with nullopt; asked() records the menu's name and position.
+    void answerPopup(std::optional<QString> itemName);
 
     Interaction interaction();
 
@@ -52,4 +57,5 @@ private:
     std::deque<std::optional<QFont>> m_fonts;
     std::deque<std::optional<QColor>> m_colors;
     std::deque<std::function<int(QDialog &)>> m_modals;
+    std::deque<std::optional<QString>> m_popups;
 };

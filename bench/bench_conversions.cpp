@@ -1,0 +1,131 @@
+// The 変換 submenu's conversions on a 10 MB page, against sed and uconv doing the same to
+// the same bytes in the same run: ours from the text in memory to the result, the peers
+// as whole processes reading the page file and writing to /dev/null.
+#include "benchsupport.h"
+#include "editing/conversions.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr qsizetype pageBytes = 10 * 1024 * 1024;
+constexpr int ourRuns = 7;
+constexpr int peerRuns = 3;
+
+struct Case {
+    const char *name;
+    TextConversion conversion;
+    std::vector<std::string> peer; // the page file's path is added at the end
+    double target;                 // the ratio ours / peer to stay under
+};
+
+// The wall time of one run of the program, its output thrown away; -1 when it failed.
+double peerMilliseconds(std::vector<std::string> arguments)
+{
+    std::vector<char *> argv;
+    for (std::string &argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    QElapsedTimer timer;
+    timer.start();
+    pid_t pid = 0;
+    int status = 0;
+    const bool ran = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0 &&
+                     waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const double milliseconds = double(timer.nsecsElapsed()) / 1e6;
+    posix_spawn_file_actions_destroy(&actions);
+    return ran ? milliseconds : -1;
+}
+
+double ourMilliseconds(TextConversion conversion, const QString &page)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QString result = convertText(conversion, page);
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// The command line as it would be typed, with a CR shown as \r.
+std::string commandLine(const std::vector<std::string> &arguments)
+{
+    std::string line;
+    for (const std::string &argument : arguments) {
+        line += line.empty() ? "" : " ";
+        for (const char c : argument)
+            line += c == '\r' ? std::string("\\r") : std::string(1, c);
+    }
+    return line;
+}
+
+} // namespace
+
+int main()
+{
+    const QString page = htmlLikeText(pageBytes);
+    const QByteArray bytes = page.toUtf8();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.htm"));
+    QFile file(path);
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return EXIT_FAILURE;
+    file.close();
+
+    const auto uconv = [](const char *transform) {
+        return std::vector<std::string>{"uconv", "-f", "UTF-8", "-t", "UTF-8", "-x", transform};
+    };
+    const Case cases[] = {
+        {"RemoveTags", TextConversion::RemoveTags, {"sed", "s/<[^>]*>//g"}, 0.1},
+        {"LineBreaksToBr", TextConversion::LineBreaksToBr, {"sed", "s/\r$/<br>\r/"}, 1.0},
+        {"LowerToUpper", TextConversion::LowerToUpper, uconv("Any-Upper"), 0.25},
+        {"UpperToLower", TextConversion::UpperToLower, uconv("Any-Lower"), 0.25},
+        {"HalfToFullWidth", TextConversion::HalfToFullWidth, uconv("Halfwidth-Fullwidth"), 0.25},
+        {"FullToHalfWidth", TextConversion::FullToHalfWidth, uconv("Fullwidth-Halfwidth"), 0.25},
+        {"HiraganaToKatakana", TextConversion::HiraganaToKatakana, uconv("Hiragana-Katakana"), 0.25},
+        {"KatakanaToHiragana", TextConversion::KatakanaToHiragana, uconv("Katakana-Hiragana"), 0.25},
+    };
+
+    std::printf("page: %lld bytes UTF-8, %lld UTF-16 units; medians of %d runs (ours) and %d (peers)\n",
+                static_cast<long long>(bytes.size()), static_cast<long long>(page.size()), ourRuns, peerRuns);
+    std::printf("%-20s %10s %10s %10s %8s %7s  %s\n", "conversion", "first ms", "ours ms", "peer ms", "ratio", "target",
+                "peer");
+    bool allMet = true;
+    for (const Case &c : cases) {
+        const double first = ourMilliseconds(c.conversion, page); // builds any tables
+        std::vector<double> ours;
+        for (int run = 0; run < ourRuns; ++run)
+            ours.push_back(ourMilliseconds(c.conversion, page));
+        std::vector<std::string> peer = c.peer;
+        peer.push_back(path.toStdString());
+        std::vector<double> peers;
+        for (int run = 0; run < peerRuns; ++run)
+            peers.push_back(peerMilliseconds(peer));
+        const double ourMedian = median(ours);
+        const double peerMedian = median(peers);
+        if (peerMedian < 0) {
+            std::printf("%-20s %10.1f %10.1f %10s  (%s failed; is it installed?)\n", c.name, first, ourMedian, "-",
+                        peer.front().c_str());
+            allMet = false;
+            continue;
+        }
+        const double ratio = ourMedian / peerMedian;
+        allMet = allMet && ratio <= c.target;
+        std::printf("%-20s %10.1f %10.1f %10.1f %8.3f %7.2f  %s%s\n", c.name, first, ourMedian, peerMedian, ratio,
+                    c.target, ratio <= c.target ? "" : "MISSED  ", commandLine(c.peer).c_str());
+    }
+    return allMet ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -8,11 +8,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -31,45 +26,12 @@ struct Case {
     double target;                 // the ratio ours / peer to stay under
 };
 
-// The wall time of one run of the program, its output thrown away; -1 when it failed.
-double peerMilliseconds(std::vector<std::string> arguments)
-{
-    std::vector<char *> argv;
-    for (std::string &argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    QElapsedTimer timer;
-    timer.start();
-    pid_t pid = 0;
-    int status = 0;
-    const bool ran = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0 &&
-                     waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    const double milliseconds = double(timer.nsecsElapsed()) / 1e6;
-    posix_spawn_file_actions_destroy(&actions);
-    return ran ? milliseconds : -1;
-}
-
 double ourMilliseconds(TextConversion conversion, const QString &page)
 {
     QElapsedTimer timer;
     timer.start();
     const QString result = convertText(conversion, page);
     return double(timer.nsecsElapsed()) / 1e6;
-}
-
-// The command line as it would be typed, with a CR shown as \r.
-std::string commandLine(const std::vector<std::string> &arguments)
-{
-    std::string line;
-    for (const std::string &argument : arguments) {
-        line += line.empty() ? "" : " ";
-        for (const char c : argument)
-            line += c == '\r' ? std::string("\\r") : std::string(1, c);
-    }
-    return line;
 }
 
 } // namespace

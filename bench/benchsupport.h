@@ -3,8 +3,16 @@
 // What the benchmarks share: the median of timed runs and a page of a given size.
 #include <QString>
 
+#include <QElapsedTimer>
+
 #include <algorithm>
+#include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // The middle value of the samples (the upper one of the two middles for an even count).
 inline double median(std::vector<double> samples)
@@ -29,4 +37,37 @@ inline QString htmlLikeText(qsizetype utf8Bytes)
         size += row.toUtf8().size();
     }
     return text;
+}
+
+// The wall time of one run of the program, its output thrown away; -1 when it failed.
+inline double peerMilliseconds(std::vector<std::string> arguments)
+{
+    std::vector<char *> argv;
+    for (std::string &argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    QElapsedTimer timer;
+    timer.start();
+    pid_t pid = 0;
+    int status = 0;
+    const bool ran = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0 &&
+                     waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const double milliseconds = double(timer.nsecsElapsed()) / 1e6;
+    posix_spawn_file_actions_destroy(&actions);
+    return ran ? milliseconds : -1;
+}
+
+// The command line as it would be typed, with a CR shown as \r.
+inline std::string commandLine(const std::vector<std::string> &arguments)
+{
+    std::string line;
+    for (const std::string &argument : arguments) {
+        line += line.empty() ? "" : " ";
+        for (const char c : argument)
+            line += c == '\r' ? std::string("\\r") : std::string(1, c);
+    }
+    return line;
 }

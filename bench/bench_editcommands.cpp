@@ -1,0 +1,85 @@
+// The 変換 submenu through the main window: 10 MB selected, from the menu choice until
+// the change is handled (memory undo, manual preview), against sed and uconv doing the
+// same to the same bytes in the same run. Needs a display (run under xvfb-run).
+#include "app/form1.h"
+#include "app/settingsstore.h"
+#include "benchsupport.h"
+#include "platform/localpagescheme.h"
+#include "platform/sourceeditor.h"
+#include "scriptedinteraction.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct Case {
+    const char *item;
+    std::vector<std::string> peer; // the page file's path is added at the end
+    double target;                 // the ratio ours / peer to stay under
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    LocalPageScheme::registerScheme();
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString page = htmlLikeText(10 * 1024 * 1024);
+    const QString path = dir.filePath(QStringLiteral("page.htm"));
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(page.toUtf8());
+    }
+    SettingsStore store(dir.filePath(QStringLiteral("settings.ini")));
+    ScriptedInteraction script;
+    Form1 form(script.interaction(), store, dir.path());
+    form.load(std::nullopt);
+    if (!QTest::qWaitForWindowExposed(&form))
+        return EXIT_FAILURE;
+    form.Program.UndoMode = 2;
+
+    const Case cases[] = {
+        {"chanNotag", {"sed", "s/<[^>]*>//g"}, 2.0},
+        {"chanBr", {"uconv", "-f", "UTF-8", "-t", "UTF-8", "-x", "Halfwidth-Fullwidth"}, 1.0},
+        {"chanWide", {"uconv", "-f", "UTF-8", "-t", "UTF-8", "-x", "Halfwidth-Fullwidth"}, 1.0},
+    };
+    bool allMet = true;
+    for (const Case &c : cases) {
+        QAction *action = form.menu.edit.chan->findChild<QAction *>(QLatin1String(c.item));
+        std::vector<double> ours;
+        for (int run = 0; run < 3; ++run) {
+            form.Text2->setText(page);
+            form.Text2->setSelStart(0);
+            form.Text2->setSelLength(int(page.size()));
+            QCoreApplication::processEvents();
+            QElapsedTimer timer;
+            timer.start();
+            action->trigger(); // returns once the change notification has been handled
+            ours.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+        std::vector<std::string> peer = c.peer;
+        peer.push_back(path.toStdString());
+        std::vector<double> peers;
+        for (int run = 0; run < 3; ++run)
+            peers.push_back(peerMilliseconds(peer));
+        const double ratio = median(ours) / median(peers);
+        allMet = allMet && median(peers) > 0 && ratio <= c.target;
+        std::printf("%-10s through the window: %8.1f ms; %s: %8.1f ms; ratio %.2f (target %.1f)%s\n", c.item,
+                    median(ours), commandLine(c.peer).c_str(), median(peers), ratio, c.target,
+                    ratio <= c.target ? "" : "  MISSED");
+        std::fflush(stdout);
+    }
+    script.answerMessage(MessageAnswer::No);
+    form.close();
+    return allMet ? EXIT_SUCCESS : EXIT_FAILURE;
+}

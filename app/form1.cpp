@@ -6,6 +6,8 @@
 #include "app/windowtitle.h"
 #include "dialogs/colorfrm.h"
 #include "editing/editcommands.h"
+#include "editing/markercommands.h"
+#include "editing/searchcommands.h"
 #include "dialogs/stylefrm.h"
 #include "platform/browserview.h"
 #include "platform/pathrules.h"
@@ -146,6 +148,8 @@ void Form1::connectCommands()
     };
     ConnectTagPalette(Palette, m_commands, Tags);
     ConnectEditCommands(menu.edit, menu.search, m_commands);
+    ConnectMarkerCommands(menu.marker, m_commands);
+    ConnectSearchCommands(menu.edit, menu.search, m_commands);
 }
 
 void Form1::splashMessage(const QString &message, bool pump)

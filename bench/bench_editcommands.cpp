@@ -3,10 +3,10 @@
 // same to the same bytes in the same run. Needs a display (run under xvfb-run).
 #include "app/form1.h"
 #include "app/settingsstore.h"
-#include "benchsupport.h"
 #include "platform/localpagescheme.h"
 #include "platform/sourceeditor.h"
 #include "scriptedinteraction.h"
+#include "windowbench.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,21 +32,12 @@ int main(int argc, char *argv[])
 {
     LocalPageScheme::registerScheme();
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    const QString page = htmlLikeText(10 * 1024 * 1024);
-    const QString path = dir.filePath(QStringLiteral("page.htm"));
-    {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(page.toUtf8());
-    }
-    SettingsStore store(dir.filePath(QStringLiteral("settings.ini")));
-    ScriptedInteraction script;
-    Form1 form(script.interaction(), store, dir.path());
-    form.load(std::nullopt);
-    if (!QTest::qWaitForWindowExposed(&form))
+    PageWindow window;
+    if (!window.open())
         return EXIT_FAILURE;
-    form.Program.UndoMode = 2;
+    Form1 &form = *window.form;
+    const QString &page = window.page;
+    const QString &path = window.path;
 
     const Case cases[] = {
         {"chanNotag", {"sed", "s/<[^>]*>//g"}, 2.0},
@@ -79,7 +70,6 @@ int main(int argc, char *argv[])
                     ratio <= c.target ? "" : "  MISSED");
         std::fflush(stdout);
     }
-    script.answerMessage(MessageAnswer::No);
-    form.close();
+    window.close();
     return allMet ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -15,6 +15,7 @@
 #include <QTextDocumentFragment>
 #include <QTimer>
 
+#include <climits>
 #include <utility>
 
 // The text is drawn as standins.h says: every line break one block break, every other
@@ -230,6 +231,69 @@ void SourceEditor::setSelFontSize(double points)
         c.setPosition(b, QTextCursor::KeepAnchor);
         c.setCharFormat(format);
     });
+    c.endEditBlock();
+}
+
+void SourceEditor::mergeFormatOverRanges(const QList<std::pair<int, int>> &modelRanges, const QTextCharFormat &format)
+{
+    ensureFilled();
+    ensureSynced();
+    QScopedValueRollback guard(m_programmatic, m_programmatic + 1);
+    QTextDocument *doc = document();
+    // Walks the blocks along with the ranges: one binary search per position would cost
+    // far more than the merge itself on a page with a million tags.
+    QTextBlock block = doc->begin();
+    int blockNumber = 0;
+    int blockModelStart = 0;
+    QTextBlock next = block.next();
+    int nextModelStart = next.isValid() ? m_breaks.modelStartOfBlock(1, next.position()) : INT_MAX;
+    const auto toDocument = [&](int modelPosition) {
+        const int at = normalized(modelPosition);
+        if (at < blockModelStart) {
+            block = doc->begin();
+            blockNumber = 0;
+            blockModelStart = 0;
+            next = block.next();
+            nextModelStart = next.isValid() ? m_breaks.modelStartOfBlock(1, next.position()) : INT_MAX;
+        }
+        while (nextModelStart <= at) {
+            block = next;
+            ++blockNumber;
+            blockModelStart = nextModelStart;
+            next = block.next();
+            nextModelStart = next.isValid() ? m_breaks.modelStartOfBlock(blockNumber + 1, next.position()) : INT_MAX;
+        }
+        return block.position() + qMin(at - blockModelStart, block.length() - 1);
+    };
+    QTextCursor c(doc);
+    c.beginEditBlock();
+    // Ranges that touch are merged as one: every range end splits the document's format
+    // runs, the costly part.
+    const auto merge = [&](qint64 start, qint64 end) {
+        const int from = toDocument(int(qMax<qint64>(0, start)));
+        const int to = toDocument(int(qMin<qint64>(end, m_text.size())));
+        if (from >= to)
+            return;
+        c.setPosition(from);
+        c.setPosition(to, QTextCursor::KeepAnchor);
+        c.mergeCharFormat(format);
+    };
+    qint64 pendingStart = 0;
+    qint64 pendingEnd = -1;
+    for (const auto &[start, length] : modelRanges) {
+        if (length <= 0)
+            continue;
+        if (start == pendingEnd) {
+            pendingEnd += length;
+            continue;
+        }
+        if (pendingEnd >= 0)
+            merge(pendingStart, pendingEnd);
+        pendingStart = start;
+        pendingEnd = qint64(start) + length;
+    }
+    if (pendingEnd >= 0)
+        merge(pendingStart, pendingEnd);
     c.endEditBlock();
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QKeyEvent;
@@ -50,6 +51,12 @@ public:
     void setSelItalic(bool italic);
     void setSelUnderline(bool underline);
     void setSelFontSize(double points);
+
+    // Merges the format into each model range [start, length) in one edit, the whole
+    // text shown first: the selection stays, no change is reported (the text is the
+    // same) and the widget repaints once. A merge keeps the marks of stand-ins.
+    // Ranges in ascending order are mapped in one sweep.
+    void mergeFormatOverRanges(const QList<std::pair<int, int>> &modelRanges, const QTextCharFormat &format);
 
     // Whole-control font.
     void setControlFontSize(double points);

@@ -4,6 +4,7 @@
 // scripted answers.
 #include "app/form1.h"
 #include "app/settingsstore.h"
+#include "platform/sourceeditor.h"
 #include "scriptedinteraction.h"
 
 #include <QDir>
@@ -72,3 +73,57 @@ struct Session {
         return closed;
     }
 };
+
+// The window up and active with the editor focused, as a user finds it.
+inline void startActive(Session &s)
+{
+    Form1 &f = s.start();
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.Text2->setFocus();
+}
+
+// Closes the window, answering No to the save question, and checks that every question
+// asked was scripted.
+inline void finishCleanly(Session &s)
+{
+    s.script.answerMessage(MessageAnswer::No);
+    QVERIFY(s.close());
+    QVERIFY2(s.script.unexpected().isEmpty(), qPrintable(s.script.unexpected().join(u'\n')));
+}
+
+// Texts with the selection marked: "[" and "]" around it, or "|" for the caret alone.
+inline void setMarked(SourceEditor &editor, const QString &markedText)
+{
+    QString text = markedText;
+    const qsizetype caret = text.indexOf(u'|');
+    const qsizetype open = caret >= 0 ? caret : text.indexOf(u'[');
+    qsizetype close = open;
+    if (open >= 0) {
+        text.remove(open, 1);
+        if (caret < 0) {
+            close = text.indexOf(u']');
+            text.remove(close, 1);
+        }
+    }
+    editor.setText(text);
+    editor.setSelStart(int(qMax(open, qsizetype(0))));
+    editor.setSelLength(int(close - open));
+}
+
+inline QString marked(const SourceEditor &editor)
+{
+    QString text = editor.text();
+    const int start = editor.selStart();
+    if (editor.selLength() == 0)
+        return text.insert(start, u'|');
+    text.insert(start + editor.selLength(), u']');
+    return text.insert(start, u'[');
+}
+
+// A key as typed into the editor of the active window, so it also reaches the menus'
+// shortcuts.
+inline void press(Form1 &f, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(f.Text2, key, modifiers);
+}

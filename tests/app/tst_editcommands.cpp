@@ -11,52 +11,17 @@
 #include <QMenu>
 #include <QMimeData>
 
-namespace {
-
-// "[" and "]" mark the selection in a text, "|" the caret.
-void setMarked(SourceEditor &editor, const QString &marked)
-{
-    QString text = marked;
-    const qsizetype caret = text.indexOf(u'|');
-    if (caret >= 0) {
-        text.remove(caret, 1);
-        editor.setText(text);
-        editor.setSelStart(int(caret));
-        return;
-    }
-    const qsizetype open = text.indexOf(u'[');
-    text.remove(open, 1);
-    const qsizetype close = text.indexOf(u']');
-    text.remove(close, 1);
-    editor.setText(text);
-    editor.setSelStart(int(open));
-    editor.setSelLength(int(close - open));
-}
-
-// A key as typed into the active window, so it reaches the menu's shortcuts.
-void press(Form1 &f, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(f.Text2, key, modifiers);
-}
-
-} // namespace
-
 class EditCommandsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init()
     {
         m_session = std::make_unique<Session>();
-        Form1 &f = m_session->start();
-        f.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        f.Text2->setFocus();
+        startActive(*m_session);
     }
     void cleanup()
     {
-        m_session->script.answerMessage(MessageAnswer::No);
-        QVERIFY(m_session->close());
-        QVERIFY2(m_session->script.unexpected().isEmpty(), qPrintable(m_session->script.unexpected().join(u'\n')));
+        finishCleanly(*m_session);
         m_session.reset();
     }
 

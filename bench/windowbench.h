@@ -1,0 +1,42 @@
+#pragma once
+
+// Benchmarks through the main window: a page of the given size on disk, and the window
+// up and shown with the history in memory.
+#include "app/form1.h"
+#include "app/settingsstore.h"
+#include "benchsupport.h"
+#include "scriptedinteraction.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+struct PageWindow {
+    QTemporaryDir dir;
+    QString page = htmlLikeText(10 * 1024 * 1024);
+    QString path = dir.filePath(QStringLiteral("page.htm"));
+    SettingsStore store{dir.filePath(QStringLiteral("settings.ini"))};
+    ScriptedInteraction script;
+    std::unique_ptr<Form1> form;
+
+    // False when the page could not be written or the window did not come up.
+    bool open()
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(page.toUtf8()) < 0)
+            return false;
+        file.close();
+        form = std::make_unique<Form1>(script.interaction(), store, dir.path());
+        form->load(std::nullopt);
+        form->Program.UndoMode = 2;
+        return QTest::qWaitForWindowExposed(form.get());
+    }
+
+    void close()
+    {
+        script.answerMessage(MessageAnswer::No);
+        form->close();
+    }
+};

@@ -5,6 +5,7 @@
 #include "app/settingsstore.h"
 #include "app/windowtitle.h"
 #include "dialogs/colorfrm.h"
+#include "dialogs/dialogcommands.h"
 #include "editing/editcommands.h"
 #include "editing/markercommands.h"
 #include "editing/searchcommands.h"
@@ -148,6 +149,7 @@ void Form1::connectCommands()
     };
     ConnectTagPalette(Palette, m_commands, Tags);
     ConnectEditCommands(menu.edit, menu.search, m_commands);
+    ConnectElementDialogs(Palette, menu.tools.tlGrad, m_commands);
     ConnectMarkerCommands(menu.marker, m_commands);
     ConnectSearchCommands(menu.edit, menu.search, m_commands);
 }

@@ -99,7 +99,7 @@ private Q_SLOTS:
         row("TagColor", "タグに色をつける(&T)", "", true);
         row("tlHyou", "表ウィザード(&T)", "", false);
         row("tlImap", "イメージマップ(&I)", "", false);
-        row("tlGrad", "グラデーション文字(&G)", "", false);
+        row("tlGrad", "グラデーション文字(&G)", "", true);
         row("mokuji", "目次(&P)", "F1", false);
         row("version", "バージョン情報(&A)", "", false);
     }

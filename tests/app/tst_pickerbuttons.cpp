@@ -1,6 +1,7 @@
 // The palette buttons that open a picker, through the main window: each opens its picker,
 // and inserts from the string the picker leaves, confirmed or closed.
 #include "dialogdriver.h"
+#include "dialogs/gradvalue.h"
 #include "dialogs/rgbsliderset.h"
 #include "formsession.h"
 #include "platform/browserview.h"
@@ -63,6 +64,7 @@ private Q_SLOTS:
     void colourAndStyleButtons();
     void linkButtons();
     void tagDefinitionButton();
+    void elementDialogs();
 };
 
 // One session, clicks in order: what a closed picker leaves depends on what was confirmed
@@ -214,6 +216,48 @@ void PickerButtonsTest::tagDefinitionButton()
                                       : QStringLiteral("<word>"));
         QVERIFY(f.Text2->hasFocus());
         QVERIFY(s.script.unexpected().isEmpty());
+    }
+    s.script.answerMessage(MessageAnswer::No);
+    QVERIFY(s.close());
+}
+
+// The body and gradient dialogs through the window: OK puts their HTML in as one change
+// that one Undo takes back; the close box changes nothing.
+void PickerButtonsTest::elementDialogs()
+{
+    Session s;
+    Form1 &f = s.start();
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.Program.UndoMode = 2;
+    auto *body = f.findChild<QPushButton *>(QStringLiteral("Command6"));
+    QVERIFY(body && body->isEnabled());
+    f.SSTab1->setCurrentWidget(body->parentWidget());
+    const QList<std::pair<QString, std::function<void()>>> openers = {
+        {QStringLiteral("<p><body>\r\nword\r\n</body></p>"), [body] { body->click(); }},
+        {QStringLiteral("<p>") + gradientHtml(GradientState{}) + QStringLiteral("</p>"),
+         [&f] { f.menu.tools.tlGrad->trigger(); }},
+    };
+    for (const auto &[expected, open] : openers) {
+        for (const Answer answer : {Answer::Close, Answer::Confirm}) {
+            f.Text2->setText(QStringLiteral("<p>word</p>"));
+            f.Text2->setSelStart(3);
+            f.Text2->setSelLength(4);
+            s.script.clear();
+            s.script.answerModal([answer](QDialog &d) {
+                if (answer == Answer::Confirm)
+                    click(d, "Command2");
+                else
+                    d.reject();
+                return d.result();
+            });
+            open();
+            QCOMPARE(f.Text2->text(), answer == Answer::Confirm ? expected : QStringLiteral("<p>word</p>"));
+            QVERIFY(f.Text2->hasFocus());
+            QVERIFY(s.script.unexpected().isEmpty());
+        }
+        f.menu.edit.Modosu->trigger();
+        QCOMPARE(f.Text2->text(), QStringLiteral("<p>word</p>"));
     }
     s.script.answerMessage(MessageAnswer::No);
     QVERIFY(s.close());

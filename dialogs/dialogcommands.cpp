@@ -1,0 +1,24 @@
+#include "dialogs/dialogcommands.h"
+
+#include "dialogs/bodyfrm.h"
+#include "dialogs/frmgrad.h"
+#include "platform/commandwiring.h"
+#include "tags/insertion.h"
+#include "tags/tagpalette.h"
+
+#include <QPushButton>
+
+void ConnectElementDialogs(const TagPalette &palette, QAction *gradientText, const CommandContext &context)
+{
+    SourceEditor *editor = context.editor;
+    const Interaction interaction = context.interaction;
+    QWidget *window = context.window;
+    connectCommand(palette.Command6, *editor, FocusAfter::Editor, [=] {
+        if (const std::optional<BodyWrap> wrap = openBodyAttributes(interaction, window))
+            WrapSelection(*editor, wrap->opening, wrap->closing);
+    });
+    connectCommand(gradientText, *editor, FocusAfter::Editor, [=] {
+        if (const std::optional<QString> fragment = openGradientText(interaction, window))
+            InsertFragment(*editor, *fragment);
+    });
+}

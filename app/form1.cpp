@@ -6,10 +6,10 @@
 #include "app/windowtitle.h"
 #include "dialogs/colorfrm.h"
 #include "dialogs/dialogcommands.h"
+#include "dialogs/stylefrm.h"
 #include "editing/editcommands.h"
 #include "editing/markercommands.h"
 #include "editing/searchcommands.h"
-#include "dialogs/stylefrm.h"
 #include "platform/browserview.h"
 #include "platform/pathrules.h"
 #include "platform/sourceeditor.h"
@@ -17,6 +17,7 @@
 #include "tags/palettecommands.h"
 #include "tags/tagbars.h"
 #include "wizards/pathfrm.h"
+#include "wizards/wizardcommands.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -150,6 +151,7 @@ void Form1::connectCommands()
     ConnectTagPalette(Palette, m_commands, Tags);
     ConnectEditCommands(menu.edit, menu.search, m_commands);
     ConnectElementDialogs(Palette, menu.tools.tlGrad, m_commands);
+    ConnectWizards(Palette, menu.tools.tlImap, m_commands);
     ConnectMarkerCommands(menu.marker, m_commands);
     ConnectSearchCommands(menu.edit, menu.search, m_commands);
 }

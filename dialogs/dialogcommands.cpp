@@ -17,7 +17,8 @@ void ConnectElementDialogs(const TagPalette &palette, QAction *gradientText, con
         if (const std::optional<BodyWrap> wrap = openBodyAttributes(interaction, window))
             WrapSelection(*editor, wrap->opening, wrap->closing);
     });
-    connectCommand(gradientText, *editor, FocusAfter::Editor, [=] {
+    // The gradient text leaves the focus where it was.
+    connectCommand(gradientText, *editor, FocusAfter::Unchanged, [=] {
         if (const std::optional<QString> fragment = openGradientText(interaction, window))
             InsertFragment(*editor, *fragment);
     });

@@ -98,7 +98,7 @@ private Q_SLOTS:
         row("hjSoin(3)", "装飾のクリアー(&C)", "", true);
         row("TagColor", "タグに色をつける(&T)", "", true);
         row("tlHyou", "表ウィザード(&T)", "", false);
-        row("tlImap", "イメージマップ(&I)", "", false);
+        row("tlImap", "イメージマップ(&I)", "", true);
         row("tlGrad", "グラデーション文字(&G)", "", true);
         row("mokuji", "目次(&P)", "F1", false);
         row("version", "バージョン情報(&A)", "", false);

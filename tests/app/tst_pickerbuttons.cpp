@@ -221,7 +221,7 @@ void PickerButtonsTest::tagDefinitionButton()
     QVERIFY(s.close());
 }
 
-// The body and gradient dialogs through the window: OK puts their HTML in as one change
+// The body, gradient and image map dialogs through the window: OK puts their HTML in as one change
 // that one Undo takes back; the close box changes nothing.
 void PickerButtonsTest::elementDialogs()
 {
@@ -233,27 +233,36 @@ void PickerButtonsTest::elementDialogs()
     auto *body = f.findChild<QPushButton *>(QStringLiteral("Command6"));
     QVERIFY(body && body->isEnabled());
     f.SSTab1->setCurrentWidget(body->parentWidget());
-    const QList<std::pair<QString, std::function<void()>>> openers = {
-        {QStringLiteral("<p><body>\r\nword\r\n</body></p>"), [body] { body->click(); }},
-        {QStringLiteral("<p>") + gradientHtml(GradientState{}) + QStringLiteral("</p>"),
-         [&f] { f.menu.tools.tlGrad->trigger(); }},
+    struct Opener {
+        QString expected;
+        bool focusToEditor;
+        std::function<void()> open;
     };
-    for (const auto &[expected, open] : openers) {
+    const QList<Opener> openers = {
+        {QStringLiteral("<p><body>\r\nword\r\n</body></p>"), true, [body] { body->click(); }},
+        {QStringLiteral("<p>") + gradientHtml(GradientState{}) + QStringLiteral("</p>"), false,
+         [&f] { f.menu.tools.tlGrad->trigger(); }},
+        // The map's source box is empty until a shape or "ソースの更新" fills it; OK
+        // puts in the box as it stands.
+        {QStringLiteral("<p></p>"), true, [&f] { f.menu.tools.tlImap->trigger(); }},
+    };
+    for (const auto &[expected, focusToEditor, open] : openers) {
         for (const Answer answer : {Answer::Close, Answer::Confirm}) {
             f.Text2->setText(QStringLiteral("<p>word</p>"));
             f.Text2->setSelStart(3);
             f.Text2->setSelLength(4);
+            f.Check1->setFocus();
             s.script.clear();
             s.script.answerModal([answer](QDialog &d) {
                 if (answer == Answer::Confirm)
-                    click(d, "Command2");
+                    click(d, d.objectName() == u"mapfrm" ? "Command1" : "Command2");
                 else
                     d.reject();
                 return d.result();
             });
             open();
             QCOMPARE(f.Text2->text(), answer == Answer::Confirm ? expected : QStringLiteral("<p>word</p>"));
-            QVERIFY(f.Text2->hasFocus());
+            QCOMPARE(f.Text2->hasFocus(), focusToEditor);
             QVERIFY(s.script.unexpected().isEmpty());
         }
         f.menu.edit.Modosu->trigger();

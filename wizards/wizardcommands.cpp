@@ -1,0 +1,28 @@
+#include "wizards/wizardcommands.h"
+
+#include "platform/commandwiring.h"
+#include "tags/insertion.h"
+#include "tags/tagpalette.h"
+#include "wizards/mapfrm.h"
+
+#include <QPushButton>
+
+void ConnectWizards(const TagPalette &palette, QAction *imageMap, const CommandContext &context)
+{
+    SourceEditor *editor = context.editor;
+    const Interaction interaction = context.interaction;
+    QWidget *window = context.window;
+    ChosenStrings *chosen = context.chosen;
+    const Pickers pickers = context.pickers;
+    // The map's own "参照" and its areas' links go through the link path chooser.
+    const ChoosePath choosePath = [pickers, chosen](QWidget *over) {
+        pickers.path(over);
+        return chosen->ChosenPath;
+    };
+    const auto openMap = [=] {
+        if (const std::optional<QString> map = openImageMap(interaction, window, choosePath))
+            InsertFragment(*editor, *map);
+    };
+    connectCommand(palette.Command28, *editor, FocusAfter::Editor, openMap);
+    connectCommand(imageMap, *editor, FocusAfter::Editor, openMap);
+}

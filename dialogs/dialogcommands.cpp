@@ -2,6 +2,8 @@
 
 #include "dialogs/bodyfrm.h"
 #include "dialogs/frmgrad.h"
+#include "dialogs/hyoufrm.h"
+#include "dialogs/tdfrm.h"
 #include "platform/commandwiring.h"
 #include "tags/insertion.h"
 #include "tags/tagpalette.h"
@@ -15,6 +17,14 @@ void ConnectElementDialogs(const TagPalette &palette, QAction *gradientText, con
     QWidget *window = context.window;
     connectCommand(palette.Command6, *editor, FocusAfter::Editor, [=] {
         if (const std::optional<BodyWrap> wrap = openBodyAttributes(interaction, window))
+            WrapSelection(*editor, wrap->opening, wrap->closing);
+    });
+    connectCommand(palette.Command21, *editor, FocusAfter::Editor, [=] {
+        if (const std::optional<TableWrap> wrap = openTableAttributes(interaction, window))
+            WrapSelection(*editor, wrap->opening, wrap->closing);
+    });
+    connectCommand(palette.Command22, *editor, FocusAfter::Editor, [=] {
+        if (const std::optional<CellWrap> wrap = openCellAttributes(interaction, window))
             WrapSelection(*editor, wrap->opening, wrap->closing);
     });
     // The gradient text leaves the focus where it was.

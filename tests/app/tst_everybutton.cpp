@@ -73,13 +73,14 @@ std::map<QString, Press> expectedPresses()
     add("Command33", {{}, false, true, QStringLiteral("w")}); // closed: nothing inserted
     add("Command6", {{}, false, true, QStringLiteral("w")});  // closed: nothing inserted
     add("Command28", {{}, false, true, QStringLiteral("w")}); // closed: nothing inserted
+    add("Command21", {{}, false, true, QStringLiteral("w")}); // closed: nothing inserted
+    add("Command22", {{}, false, true, QStringLiteral("w")}); // closed: nothing inserted
     return presses;
 }
 
 // Their windows are built later; until then they stay disabled.
 const QStringList laterButtons = {
-    QStringLiteral("Command10"), QStringLiteral("Command29"), QStringLiteral("Command8"),
-    QStringLiteral("Command21"), QStringLiteral("Command20"), QStringLiteral("Command22"),
+    QStringLiteral("Command10"), QStringLiteral("Command29"), QStringLiteral("Command8"),  QStringLiteral("Command20"),
     QStringLiteral("Command30"), QStringLiteral("Command31"), QStringLiteral("Command35"),
 };
 

@@ -245,6 +245,10 @@ void PickerButtonsTest::elementDialogs()
         // The map's source box is empty until a shape or "ソースの更新" fills it; OK
         // puts in the box as it stands.
         {QStringLiteral("<p></p>"), true, [&f] { f.menu.tools.tlImap->trigger(); }},
+        {QStringLiteral("<p><table>\r\nword\r\n</table></p>"), true,
+         [&f] { f.findChild<QPushButton *>(QStringLiteral("Command21"))->click(); }},
+        {QStringLiteral("<p><td>word</td></p>"), true,
+         [&f] { f.findChild<QPushButton *>(QStringLiteral("Command22"))->click(); }},
     };
     for (const auto &[expected, focusToEditor, open] : openers) {
         for (const Answer answer : {Answer::Close, Answer::Confirm}) {
@@ -255,7 +259,7 @@ void PickerButtonsTest::elementDialogs()
             s.script.clear();
             s.script.answerModal([answer](QDialog &d) {
                 if (answer == Answer::Confirm)
-                    click(d, d.objectName() == u"mapfrm" ? "Command1" : "Command2");
+                    click(d, d.objectName() == u"bodyfrm" || d.objectName() == u"frmGrad" ? "Command2" : "Command1");
                 else
                     d.reject();
                 return d.result();

@@ -42,10 +42,8 @@ int main()
     const QByteArray bytes = page.toUtf8();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("page.htm"));
-    QFile file(path);
-    if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (!dir.isValid() || !writeWholeFile(path, bytes))
         return EXIT_FAILURE;
-    file.close();
 
     const auto uconv = [](const char *transform) {
         return std::vector<std::string>{"uconv", "-f", "UTF-8", "-t", "UTF-8", "-x", transform};

@@ -52,10 +52,8 @@ int main()
     const QByteArray bytes = page.toUtf8();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("page.htm"));
-    QFile file(path);
-    if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (!dir.isValid() || !writeWholeFile(path, bytes))
         return EXIT_FAILURE;
-    file.close();
     const QString hitPath = dir.filePath(QStringLiteral("hit.txt"));
     QFile hit(hitPath);
     if (!hit.open(QIODevice::WriteOnly) || hit.write(QByteArrayLiteral("<blink>\nqz\n日本人\n")) < 0)

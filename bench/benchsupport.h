@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <algorithm>
 #include <string>
@@ -70,4 +71,11 @@ inline std::string commandLine(const std::vector<std::string> &arguments)
             line += c == '\r' ? std::string("\\r") : std::string(1, c);
     }
     return line;
+}
+
+// Writes the bytes as the whole file; false on any failure.
+inline bool writeWholeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }

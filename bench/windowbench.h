@@ -24,10 +24,8 @@ struct PageWindow {
     // False when the page could not be written or the window did not come up.
     bool open()
     {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(page.toUtf8()) < 0)
+        if (!writeWholeFile(path, page.toUtf8()))
             return false;
-        file.close();
         form = std::make_unique<Form1>(script.interaction(), store, dir.path());
         form->load(std::nullopt);
         form->Program.UndoMode = 2;

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "dialogs/tablevalue.h"
+#include "dialogs/tableattributerows.h"
 #include "platform/interaction.h"
 
 #include <QDialog>
 
 #include <optional>
 
-class QCheckBox;
-class QLineEdit;
 class QPushButton;
 
 // The table attributes dialog ("<table>"): three ticked rows, each with its value field.
@@ -22,13 +20,8 @@ public:
     // What the controls hold now.
     TableState state() const;
 
-    QCheckBox *Check1; // border
-    QLineEdit *Text1;
-    QCheckBox *Check2; // cellspacing
-    QLineEdit *Text2;
-    QCheckBox *Check3; // cellpadding
-    QLineEdit *Text3;
-    QPushButton *Command1; // "OK"
+    TableAttributeRows rows; // Check1/Text1 .. Check3/Text3
+    QPushButton *Command1;   // "OK"
 };
 
 // Shows a fresh table attributes dialog modally over parent; after "OK" the text that goes

@@ -18,6 +18,22 @@ std::function<void()> withFocusRule(SourceEditor &editor, FocusAfter focus, std:
 
 } // namespace
 
+ChoosePath pathChooser(const CommandContext &context)
+{
+    return [pick = context.pickers.path, chosen = context.chosen](QWidget *over) {
+        pick(over);
+        return chosen->ChosenPath;
+    };
+}
+
+ChooseColor colorChooser(const CommandContext &context)
+{
+    return [pick = context.pickers.color, chosen = context.chosen](QWidget *over) {
+        pick(over);
+        return chosen->ChosenColor;
+    };
+}
+
 void connectCommand(QAbstractButton *button, SourceEditor &editor, FocusAfter focus, std::function<void()> command)
 {
     QObject::connect(button, &QAbstractButton::clicked, &editor, withFocusRule(editor, focus, std::move(command)));

@@ -26,6 +26,12 @@ struct Pickers {
     std::function<void(QWidget *over)> path;
 };
 
+// A picker as a dialog's "参照" uses it: opens the picker over a window and gives what it
+// chose. The link path chooser gives "" after "キャンセル"; the colour mixer gives the
+// colour chosen last (unchanged after its close box).
+using ChoosePath = std::function<QString(QWidget *over)>;
+using ChooseColor = std::function<QString(QWidget *over)>;
+
 // What every command of the palette and the menus works with. The main window owns all
 // of it for as long as the commands exist.
 struct CommandContext {
@@ -35,6 +41,10 @@ struct CommandContext {
     ChosenStrings *chosen = nullptr;
     Pickers pickers;
 };
+
+// The pickers of the context as dialogs use them.
+ChoosePath pathChooser(const CommandContext &context);
+ChooseColor colorChooser(const CommandContext &context);
 
 // Where the focus goes once a command has run.
 enum class FocusAfter {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/commandwiring.h"
 #include "platform/interaction.h"
 #include "wizards/mapvalue.h"
 
@@ -17,9 +18,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-
-// Where a link is chosen: the chosen path, "" after Cancel.
-using ChoosePath = std::function<QString(QWidget *over)>;
 
 // The drawing area: the picture at its natural size at the top left corner, the finished
 // shapes over it in the colours they were drawn with, and the temporary lines on top.

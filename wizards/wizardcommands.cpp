@@ -12,13 +12,8 @@ void ConnectWizards(const TagPalette &palette, QAction *imageMap, const CommandC
     SourceEditor *editor = context.editor;
     const Interaction interaction = context.interaction;
     QWidget *window = context.window;
-    ChosenStrings *chosen = context.chosen;
-    const Pickers pickers = context.pickers;
     // The map's own "参照" and its areas' links go through the link path chooser.
-    const ChoosePath choosePath = [pickers, chosen](QWidget *over) {
-        pickers.path(over);
-        return chosen->ChosenPath;
-    };
+    const ChoosePath choosePath = pathChooser(context);
     const auto openMap = [=] {
         if (const std::optional<QString> map = openImageMap(interaction, window, choosePath))
             InsertFragment(*editor, *map);

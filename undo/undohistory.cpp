@@ -128,6 +128,50 @@ void Redo(UndoHistory &history, const std::function<void(const QString &)> &setE
     history.MemoryUndoBuffer.fill(QString());
 }
 
+namespace {
+
+bool recordsHistory(int undoMode)
+{
+    return undoMode == undoModeFiles || undoMode == undoModeMemory;
+}
+
+} // namespace
+
+void switchUndoMode(UndoHistory &history, int fromMode, int toMode, const QString &currentText)
+{
+    if (fromMode == toMode || (!recordsHistory(fromMode) && !recordsHistory(toMode)))
+        return;
+    if (!recordsHistory(toMode)) {
+        deleteHistoryFiles(history);
+        history.MemoryUndoBuffer.fill(QString());
+        history.RedoText.clear();
+        return;
+    }
+    std::array<QString, 4> entries{};
+    if (!recordsHistory(fromMode)) {
+        entries[0] = currentText;
+    } else if (fromMode == undoModeFiles) {
+        for (int position = 0; position < 4; ++position)
+            entries[std::size_t(position)] = readHistoryText(historyFilePath(history, position));
+    } else {
+        entries = history.MemoryUndoBuffer;
+    }
+    deleteHistoryFiles(history);
+    history.MemoryUndoBuffer.fill(QString());
+    if (toMode == undoModeMemory) {
+        history.MemoryUndoBuffer = entries;
+        return;
+    }
+    // A gap would end Undo early, so the entries close up from position 0.
+    int position = 0;
+    for (const QString &entry : entries) {
+        if (entry.isEmpty() || history.historyFolder.isEmpty())
+            continue;
+        if (writeHistoryText(historyFilePath(history, position), entry))
+            history.fileHasText[std::size_t(position++)] = true;
+    }
+}
+
 bool undoEnabled(const UndoHistory &history, int undoMode)
 {
     if (undoMode == undoModeFiles)

@@ -28,6 +28,14 @@ struct UndoHistory {
     std::array<bool, 4> fileHasText{};
 };
 
+// The options dialog's change of mode: the history moves along, so Undo after a switch
+// never jumps to a text the other mode kept from before. Files to memory reads the files
+// into the buffer and removes them; memory to files writes the buffer's entries from
+// position 0 on, without gaps, and empties it; to off empties both and drops the redo
+// text; from off the history starts anew with the current text at position 0. The redo
+// text survives a move between files and memory; the same mode changes nothing.
+void switchUndoMode(UndoHistory &history, int fromMode, int toMode, const QString &currentText);
+
 // Run after every change notification of the editor.
 void TakeSnapshot(UndoHistory &history, int undoMode, const QString &text);
 

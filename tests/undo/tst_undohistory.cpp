@@ -112,6 +112,9 @@ private Q_SLOTS:
     void modeOffRecordsNothing();
     void undoWithModeOffUsesMemory();
     void switchingModesKeepsBoth();
+    void switchMovesTheHistory_data();
+    void switchMovesTheHistory();
+    void switchBackAndForthUndoesInOrder();
     void unreadableHistoryFile_data();
     void unreadableHistoryFile();
     void stuckFileKeepsNewestEntries();
@@ -314,6 +317,102 @@ void TestUndoHistory::switchingModesKeepsBoth()
     e.undo();
     QCOMPARE(e.text, T(1));
     QCOMPARE(e.positions(undoModeMemory), (QStringList{T(3), T(2), "", ""}));
+}
+
+void TestUndoHistory::switchMovesTheHistory_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QStringList>("before"); // the history in the old mode, positions 0..3
+    QTest::addColumn<bool>("withRedo");
+    QTest::addColumn<QStringList>("files");  // what each mode holds afterwards
+    QTest::addColumn<QStringList>("memory");
+    QTest::addColumn<bool>("redoKept");
+
+    const QStringList none{"", "", "", ""};
+    const QStringList four{T(3), T(2), T(1), T(0)};
+    QTest::newRow("files to memory") << undoModeFiles << undoModeMemory << four << true << none << four << true;
+    QTest::newRow("memory to files") << undoModeMemory << undoModeFiles << four << true << four << none << true;
+    QTest::newRow("memory with a gap closes up in files")
+        << undoModeMemory << undoModeFiles << QStringList{T(3), "", T(1), ""} << false
+        << QStringList{T(3), T(1), "", ""} << none << false;
+    QTest::newRow("files with a gap keep their positions in memory")
+        << undoModeFiles << undoModeMemory << QStringList{T(3), "", T(1), ""} << false << none
+        << QStringList{T(3), "", T(1), ""} << false;
+    QTest::newRow("files to off") << undoModeFiles << undoModeOff << four << true << none << none << false;
+    QTest::newRow("memory to off") << undoModeMemory << undoModeOff << four << true << none << none << false;
+    QTest::newRow("off to files starts with the text") << undoModeOff << undoModeFiles << none << false
+                                                       << QStringList{T(9), "", "", ""} << none << false;
+    QTest::newRow("off to memory starts with the text") << undoModeOff << undoModeMemory << none << false << none
+                                                        << QStringList{T(9), "", "", ""} << false;
+    QTest::newRow("same mode touches nothing") << undoModeFiles << undoModeFiles << four << true << four << none << true;
+    QTest::newRow("outside the modes counts as off") << 7 << undoModeMemory << none << false << none
+                                                     << QStringList{T(9), "", "", ""} << false;
+}
+
+void TestUndoHistory::switchMovesTheHistory()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QStringList, before);
+    QFETCH(bool, withRedo);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, memory);
+    QFETCH(bool, redoKept);
+
+    Editor e(from);
+    for (int position = 0; position < 4; ++position) {
+        const QString &entry = before[position];
+        if (from == undoModeFiles && !entry.isEmpty()) {
+            QVERIFY(writeHistoryText(e.file(position), entry));
+            e.history.fileHasText[std::size_t(position)] = true;
+        } else if (from == undoModeMemory) {
+            e.history.MemoryUndoBuffer[std::size_t(position)] = entry;
+        }
+    }
+    e.history.RedoText = withRedo ? T(8) : QString();
+
+    switchUndoMode(e.history, from, to, T(9));
+
+    QCOMPARE(e.positions(undoModeFiles), files);
+    QCOMPARE(e.positions(undoModeMemory), memory);
+    QCOMPARE(e.history.RedoText, redoKept ? T(8) : QString());
+    // The record the menu follows agrees with the files.
+    for (int position = 0; position < 4; ++position)
+        QCOMPARE(e.history.fileHasText[std::size_t(position)], !files[position].isEmpty());
+    if (files == QStringList{"", "", "", ""})
+        QCOMPARE(entriesOf(e.dir.path()), QStringList());
+}
+
+// Without the move, Undo after switching back would restore what the old mode kept from
+// before the switch.
+void TestUndoHistory::switchBackAndForthUndoesInOrder()
+{
+    Editor e(undoModeFiles);
+    e.change(T(0));
+    e.change(T(1));
+    switchUndoMode(e.history, e.mode, undoModeMemory, e.text);
+    e.mode = undoModeMemory;
+    e.change(T(2));
+    switchUndoMode(e.history, e.mode, undoModeFiles, e.text);
+    e.mode = undoModeFiles;
+    e.change(T(3));
+    QVERIFY(undoEnabledAsRecorded(e.history, e.mode));
+
+    const QStringList expected{T(2), T(1), T(0)};
+    for (const QString &text : expected) {
+        e.undo();
+        QCOMPARE(e.text, text);
+    }
+
+    switchUndoMode(e.history, e.mode, undoModeOff, e.text);
+    e.mode = undoModeOff;
+    switchUndoMode(e.history, e.mode, undoModeMemory, e.text);
+    e.mode = undoModeMemory;
+    QVERIFY(!undoEnabled(e.history, e.mode));
+    e.change(T(4));
+    e.undo();
+    QCOMPARE(e.text, T(0));
 }
 
 void TestUndoHistory::unreadableHistoryFile_data()

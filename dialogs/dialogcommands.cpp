@@ -1,7 +1,10 @@
 #include "dialogs/dialogcommands.h"
 
 #include "dialogs/bodyfrm.h"
+#include "dialogs/framefrm.h"
 #include "dialogs/frmgrad.h"
+#include "dialogs/frmlay.h"
+#include "dialogs/hrfrm.h"
 #include "dialogs/hyoufrm.h"
 #include "dialogs/tdfrm.h"
 #include "platform/commandwiring.h"
@@ -26,6 +29,18 @@ void ConnectElementDialogs(const TagPalette &palette, QAction *gradientText, con
     connectCommand(palette.Command22, *editor, FocusAfter::Editor, [=] {
         if (const std::optional<CellWrap> wrap = openCellAttributes(interaction, window))
             WrapSelection(*editor, wrap->opening, wrap->closing);
+    });
+    connectCommand(palette.Command20, *editor, FocusAfter::Editor, [=, choosePath = pathChooser(context)] {
+        if (const std::optional<QString> frameset = openFrameset(interaction, window, choosePath))
+            InsertFragment(*editor, *frameset);
+    });
+    connectCommand(palette.Command35, *editor, FocusAfter::Editor, [=, chooseColor = colorChooser(context)] {
+        if (const std::optional<LayerWrap> wrap = openLayer(interaction, window, chooseColor))
+            WrapSelection(*editor, wrap->opening, wrap->closing);
+    });
+    connectCommand(palette.Command8, *editor, FocusAfter::Editor, [=] {
+        if (const std::optional<QString> rule = openHorizontalRule(interaction, window))
+            InsertFragment(*editor, *rule);
     });
     // The gradient text leaves the focus where it was.
     connectCommand(gradientText, *editor, FocusAfter::Unchanged, [=] {

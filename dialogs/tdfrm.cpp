@@ -1,6 +1,7 @@
 #include "dialogs/tdfrm.h"
 
 #include "dialogs/dialogwidgets.h"
+#include "dialogs/rowwidgets.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -11,48 +12,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <memory>
 #include <tuple>
 
 namespace {
 
 constexpr int CountWidth = 40; // pixels
-constexpr int ListWidth = 80;
-
-// A single-choice list that opens on its first item and never ends with nothing chosen:
-// when Ctrl+click, Ctrl+Space or code clears it, the last choice comes back, so the tag
-// always gets a listed value.
-QListWidget *choiceList(QWidget *parent, const char *name, const QStringList &items)
-{
-    auto *list = named(new QListWidget(parent), QString::fromLatin1(name));
-    list->addItems(items);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setCurrentRow(0);
-    list->setFixedSize(ListWidth, list->sizeHintForRow(0) * list->count() + 2 * list->frameWidth());
-    auto last = std::make_shared<int>(0);
-    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list, last] {
-        const QList<QListWidgetItem *> chosen = list->selectedItems();
-        if (!chosen.isEmpty())
-            *last = list->row(chosen.first());
-        else if (QListWidgetItem *item = list->item(*last))
-            item->setSelected(true);
-    });
-    return list;
-}
-
-QString chosenText(const QListWidget *list)
-{
-    const QList<QListWidgetItem *> chosen = list->selectedItems();
-    return chosen.isEmpty() ? QString() : chosen.first()->text();
-}
-
-QFrame *line(QWidget *parent, const char *name)
-{
-    auto *frame = named(new QFrame(parent), QString::fromLatin1(name));
-    frame->setFrameShape(QFrame::HLine);
-    frame->setFrameShadow(QFrame::Sunken);
-    return frame;
-}
 
 } // namespace
 
@@ -121,9 +85,9 @@ CellState tdfrm::state() const
     s.rowspan = Check2->isChecked();
     s.rows = Text2->text();
     s.align = Check3->isChecked();
-    s.alignItem = chosenText(List1);
+    s.alignItem = chosenItem(List1).value_or(QString());
     s.valign = Check4->isChecked();
-    s.valignItem = chosenText(List2);
+    s.valignItem = chosenItem(List2).value_or(QString());
     return s;
 }
 

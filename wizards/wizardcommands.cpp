@@ -4,10 +4,12 @@
 #include "tags/insertion.h"
 #include "tags/tagpalette.h"
 #include "wizards/mapfrm.h"
+#include "wizards/tablewizard.h"
+#include "wizards/toolsmenu.h"
 
 #include <QPushButton>
 
-void ConnectWizards(const TagPalette &palette, QAction *imageMap, const CommandContext &context)
+void ConnectWizards(const TagPalette &palette, const ToolsMenu &tools, const CommandContext &context)
 {
     SourceEditor *editor = context.editor;
     const Interaction interaction = context.interaction;
@@ -19,5 +21,11 @@ void ConnectWizards(const TagPalette &palette, QAction *imageMap, const CommandC
             InsertFragment(*editor, *map);
     };
     connectCommand(palette.Command28, *editor, FocusAfter::Editor, openMap);
-    connectCommand(imageMap, *editor, FocusAfter::Editor, openMap);
+    connectCommand(tools.tlImap, *editor, FocusAfter::Editor, openMap);
+    const auto openTable = [=] {
+        if (const std::optional<QString> table = openTableWizard(interaction, window))
+            InsertFragment(*editor, *table);
+    };
+    connectCommand(palette.Command30, *editor, FocusAfter::Editor, openTable);
+    connectCommand(tools.tlHyou, *editor, FocusAfter::Editor, openTable);
 }

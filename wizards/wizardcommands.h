@@ -4,7 +4,10 @@ class QAction;
 struct CommandContext;
 struct TagPalette;
 
-// Makes the openers of the wizards live: the image map editor from the palette
-// (Command28) and from the Tools menu (tlImap). OK puts the map in as one change; the
-// close box changes nothing; the editor gets the focus either way.
-void ConnectWizards(const TagPalette &palette, QAction *imageMap, const CommandContext &context);
+struct ToolsMenu;
+
+// Makes the openers of the wizards live, each from the palette and the Tools menu: the
+// image map editor (Command28, tlImap) and the table wizard (Command30, tlHyou). OK puts
+// the result in as one change; closing any window changes nothing; the editor gets the
+// focus either way.
+void ConnectWizards(const TagPalette &palette, const ToolsMenu &tools, const CommandContext &context);

@@ -75,13 +75,16 @@ std::map<QString, Press> expectedPresses()
     add("Command28", {{}, false, true, QStringLiteral("w")}); // closed: nothing inserted
     add("Command21", {{}, false, true, QStringLiteral("w")}); // closed: nothing inserted
     add("Command22", {{}, false, true, QStringLiteral("w")}); // closed: nothing inserted
+    add("Command30", {{}, false, true, QStringLiteral("w")}); // closed: nothing inserted
+    add("Command20", {{}, false, true, QStringLiteral("w")}); // closed: nothing inserted
+    add("Command35", {{}, false, true, QStringLiteral("w")}); // closed: nothing inserted
+    add("Command8", {{}, false, true, QStringLiteral("w")});  // closed: nothing inserted
     return presses;
 }
 
 // Their windows are built later; until then they stay disabled.
 const QStringList laterButtons = {
-    QStringLiteral("Command10"), QStringLiteral("Command29"), QStringLiteral("Command8"),  QStringLiteral("Command20"),
-    QStringLiteral("Command30"), QStringLiteral("Command31"), QStringLiteral("Command35"),
+    QStringLiteral("Command10"), QStringLiteral("Command29"), QStringLiteral("Command31"),
 };
 
 } // namespace

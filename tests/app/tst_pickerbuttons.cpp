@@ -56,6 +56,13 @@ struct Click {
     bool focusToEditor;
 };
 
+// Each dialog's confirming button.
+const char *okButtonOf(const QDialog &d)
+{
+    static const QStringList secondButton{QStringLiteral("bodyfrm"), QStringLiteral("frmGrad"), QStringLiteral("frmLay")};
+    return secondButton.contains(d.objectName()) ? "Command2" : "Command1";
+}
+
 } // namespace
 
 class PickerButtonsTest : public QObject {
@@ -221,7 +228,7 @@ void PickerButtonsTest::tagDefinitionButton()
     QVERIFY(s.close());
 }
 
-// The body, gradient and image map dialogs through the window: OK puts their HTML in as one change
+// The element dialogs and the wizards through the window: OK puts their HTML in as one change
 // that one Undo takes back; the close box changes nothing.
 void PickerButtonsTest::elementDialogs()
 {
@@ -237,7 +244,9 @@ void PickerButtonsTest::elementDialogs()
         QString expected;
         bool focusToEditor;
         std::function<void()> open;
+        int windows = 1; // a wizard's steps, each confirmed in turn
     };
+    const QString wizardTable = QStringLiteral("<p><table>\r\n<tr>\r\n<td></td>\r\n</tr>\r\n</table></p>");
     const QList<Opener> openers = {
         {QStringLiteral("<p><body>\r\nword\r\n</body></p>"), true, [body] { body->click(); }},
         {QStringLiteral("<p>") + gradientHtml(GradientState{}) + QStringLiteral("</p>"), false,
@@ -249,21 +258,30 @@ void PickerButtonsTest::elementDialogs()
          [&f] { f.findChild<QPushButton *>(QStringLiteral("Command21"))->click(); }},
         {QStringLiteral("<p><td>word</td></p>"), true,
          [&f] { f.findChild<QPushButton *>(QStringLiteral("Command22"))->click(); }},
+        {wizardTable, true, [&f] { f.findChild<QPushButton *>(QStringLiteral("Command30"))->click(); }, 3},
+        {QStringLiteral("<p><frameset rows=50%,25%>\r\n   <frame src=>\r\n   <frame src=>\r\n</frameset></p>"), true,
+         [&f] { f.findChild<QPushButton *>(QStringLiteral("Command20"))->click(); }},
+        {QStringLiteral("<p><layer left= top=>\r\nword</layer>\r\n</p>"), true,
+         [&f] { f.findChild<QPushButton *>(QStringLiteral("Command35"))->click(); }},
+        {QStringLiteral("<p><hr></p>"), true, [&f] { f.findChild<QPushButton *>(QStringLiteral("Command8"))->click(); }},
+        {wizardTable, true, [&f] { f.menu.tools.tlHyou->trigger(); }, 3},
     };
-    for (const auto &[expected, focusToEditor, open] : openers) {
+    for (const auto &[expected, focusToEditor, open, windows] : openers) {
         for (const Answer answer : {Answer::Close, Answer::Confirm}) {
             f.Text2->setText(QStringLiteral("<p>word</p>"));
             f.Text2->setSelStart(3);
             f.Text2->setSelLength(4);
             f.Check1->setFocus();
             s.script.clear();
-            s.script.answerModal([answer](QDialog &d) {
-                if (answer == Answer::Confirm)
-                    click(d, d.objectName() == u"bodyfrm" || d.objectName() == u"frmGrad" ? "Command2" : "Command1");
-                else
-                    d.reject();
-                return d.result();
-            });
+            for (int window = 0; window < (answer == Answer::Confirm ? windows : 1); ++window) {
+                s.script.answerModal([answer](QDialog &d) {
+                    if (answer == Answer::Confirm)
+                        click(d, okButtonOf(d));
+                    else
+                        d.reject();
+                    return d.result();
+                });
+            }
             open();
             QCOMPARE(f.Text2->text(), answer == Answer::Confirm ? expected : QStringLiteral("<p>word</p>"));
             QCOMPARE(f.Text2->hasFocus(), focusToEditor);

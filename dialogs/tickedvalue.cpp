@@ -1,0 +1,51 @@
+#include "dialogs/tickedvalue.h"
+
+#include "dialogs/dialogwidgets.h"
+#include "dialogs/rowwidgets.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+QWidget *TickedValue::control() const
+{
+    if (field)
+        return field;
+    return list;
+}
+
+std::optional<QString> TickedValue::entry() const
+{
+    if (field)
+        return field->text();
+    return chosenItem(list);
+}
+
+std::optional<QString> TickedValue::value() const
+{
+    return state().written();
+}
+
+TickedText TickedValue::state() const
+{
+    return {box->isChecked(), entry()};
+}
+
+TickedValue tickedField(QWidget *owner, const QString &boxName, const QString &caption, const QString &fieldName,
+                        const QString &text)
+{
+    TickedValue row;
+    row.box = named(new QCheckBox(caption, owner), boxName);
+    row.field = named(new QLineEdit(text, owner), fieldName);
+    row.field->setAccessibleName(caption);
+    return row;
+}
+
+TickedValue tickedList(QWidget *owner, const QString &boxName, const QString &caption, QListWidget *list)
+{
+    TickedValue row;
+    row.box = named(new QCheckBox(caption, owner), boxName);
+    row.list = list;
+    list->setAccessibleName(caption);
+    return row;
+}

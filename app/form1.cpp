@@ -2,6 +2,7 @@
 
 #include "app/frmsplash.h"
 #include "app/mainwindowlayout.h"
+#include "app/optioncommands.h"
 #include "app/settingsstore.h"
 #include "app/windowtitle.h"
 #include "dialogs/colorfrm.h"
@@ -10,6 +11,7 @@
 #include "editing/editcommands.h"
 #include "editing/markercommands.h"
 #include "editing/searchcommands.h"
+#include "info/helpcommands.h"
 #include "platform/browserview.h"
 #include "platform/pathrules.h"
 #include "platform/sourceeditor.h"
@@ -97,6 +99,10 @@ void Form1::createControls()
     Text2 = new SourceEditor(m_client);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setGeometry(twipsRect(0, 1560, 3315, 3075));
+    // The editor's design font; the options dialog changes it for this run only.
+    QFont designFont = Text2->font();
+    designFont.setPointSizeF(9.75);
+    Text2->setFont(designFont);
 
     WebBrowser1 = new BrowserView(m_client);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
@@ -151,9 +157,11 @@ void Form1::connectCommands()
     ConnectTagPalette(Palette, m_commands, Tags);
     ConnectEditCommands(menu.edit, menu.search, m_commands);
     ConnectElementDialogs(Palette, menu.tools.tlGrad, m_commands);
-    ConnectWizards(Palette, menu.tools.tlImap, m_commands);
+    ConnectWizards(Palette, menu.tools, m_commands);
     ConnectMarkerCommands(menu.marker, m_commands);
     ConnectSearchCommands(menu.edit, menu.search, m_commands);
+    ConnectHelp(menu.help, m_commands, m_programFolder);
+    ConnectOptions(menu.edit.mmOption, m_commands, {&Program.UndoMode, &History, [this] { followUndoItems(); }});
 }
 
 void Form1::splashMessage(const QString &message, bool pump)

@@ -1,38 +1,10 @@
 #include "app/frmsplash.h"
 
+#include "platform/productidentity.h"
+
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QVBoxLayout>
-
-namespace {
-QPixmap drawLogo()
-{
-    QPixmap pixmap(96, 96);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(QColor(0x1f, 0x5f, 0xa8));
-    painter.setPen(Qt::NoPen);
-    painter.drawRoundedRect(QRectF(4, 4, 88, 88), 16, 16);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setPixelSize(48);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("</>"));
-    return pixmap;
-}
-} // namespace
-
-QString versionCaption()
-{
-    return QStringLiteral("Ver. %1.%2.%3")
-        .arg(VELQUIN_VERSION_MAJOR)
-        .arg(VELQUIN_VERSION_MINOR)
-        .arg(VELQUIN_VERSION_PATCH);
-}
 
 frmSplash::frmSplash(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
@@ -44,7 +16,7 @@ frmSplash::frmSplash(QWidget *parent)
 
     imgLogo = new QLabel(Frame1);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setPixmap(drawLogo());
+    imgLogo->setPixmap(productLogo(96));
     imgLogo->setAlignment(Qt::AlignCenter);
 
     auto *product = new QLabel(QStringLiteral("Velquin"), Frame1);

@@ -24,5 +24,3 @@ Q_SIGNALS:
     void progressShown(const QString &message);
 };
 
-// "Ver. " + major.minor.revision of the program.
-QString versionCaption();

@@ -33,6 +33,7 @@ MessageAnswer showMessage(QWidget *parent, const MessageRequest &request)
     QMessageBox box(parent);
     box.setWindowTitle(request.title);
     box.setText(request.text);
+    box.setInformativeText(request.details);
     switch (request.icon) {
     case MessageIcon::None:
         box.setIcon(QMessageBox::NoIcon);

@@ -25,6 +25,7 @@ struct MessageRequest {
     QString text;
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
+    QString details = {}; // shown below the text in smaller type, when not empty
 };
 
 struct PromptRequest {

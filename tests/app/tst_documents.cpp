@@ -88,7 +88,7 @@ private Q_SLOTS:
         row("jumpBefore", "前のタグへ(&B)", "F6", true);
         row("focustoText", "テキストにフォーカス(&F)", "F2", true);
         row("mmKaku", "確認", "F4", true);
-        row("mmOption", "オプション(&O)", "", false);
+        row("mmOption", "オプション(&O)", "", true);
         row("kensaku", "検索(&F)", "Ctrl+F", true);
         row("nextkensaku", "次を検索(&P)", "F3", false);
         row("tikan", "置換(&R)", "Ctrl+R", true);
@@ -97,11 +97,11 @@ private Q_SLOTS:
         row("hyIroin(1)", "青(&L)", "", true);
         row("hjSoin(3)", "装飾のクリアー(&C)", "", true);
         row("TagColor", "タグに色をつける(&T)", "", true);
-        row("tlHyou", "表ウィザード(&T)", "", false);
+        row("tlHyou", "表ウィザード(&T)", "", true);
         row("tlImap", "イメージマップ(&I)", "", true);
         row("tlGrad", "グラデーション文字(&G)", "", true);
-        row("mokuji", "目次(&P)", "F1", false);
-        row("version", "バージョン情報(&A)", "", false);
+        row("mokuji", "目次(&P)", "F1", true);
+        row("version", "バージョン情報(&A)", "", true);
     }
     void menuBarIsComplete()
     {

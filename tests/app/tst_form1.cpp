@@ -5,6 +5,7 @@
 #include "formsession.h"
 #include "platform/browserview.h"
 #include "platform/localpagescheme.h"
+#include "platform/productidentity.h"
 #include "platform/sourceeditor.h"
 #include "platform/textfile.h"
 #include "scriptedinteraction.h"

@@ -67,6 +67,7 @@ Interaction ScriptedInteraction::interaction()
         a.kind = QStringLiteral("message");
         a.title = r.title;
         a.text = r.text;
+        a.details = r.details;
         a.buttons = r.buttons;
         m_asked << a;
         if (m_messages.empty()) {

@@ -20,6 +20,7 @@ public:
         QString kind; // "message", "prompt", "file", "print", "font", "color", "modal"
         QString title;
         QString text; // message text, prompt label, file filter
+        QString details; // a message's text below the text
         MessageButtons buttons = MessageButtons::Ok;
         FileDialogMode fileMode = FileDialogMode::Open;
         FileDialogState fileState; // the state the dialog started with

@@ -16,7 +16,8 @@ namespace {
 template <class Window>
 void showOnce(QPointer<Window> &window, const std::function<Window *()> &make)
 {
-    if (!window) {
+    // A closed window waits for its deferred deletion; the next one is new.
+    if (!window || !window->isVisible()) {
         window = make();
         window->show();
     }

@@ -3,8 +3,11 @@
 #include "dialogs/bodyfrm.h"
 #include "dialogs/framefrm.h"
 #include "dialogs/frmgrad.h"
+#include "dialogs/frmiframe.h"
 #include "dialogs/frmlay.h"
 #include "dialogs/hrfrm.h"
+#include "dialogs/imgform.h"
+#include "dialogs/marqueefrm.h"
 #include "dialogs/hyoufrm.h"
 #include "dialogs/tdfrm.h"
 #include "platform/commandwiring.h"
@@ -41,6 +44,19 @@ void ConnectElementDialogs(const TagPalette &palette, QAction *gradientText, con
     connectCommand(palette.Command8, *editor, FocusAfter::Editor, [=] {
         if (const std::optional<QString> rule = openHorizontalRule(interaction, window))
             InsertFragment(*editor, *rule);
+    });
+    connectCommand(palette.Command10, *editor, FocusAfter::Editor, [=, choosePath = pathChooser(context)] {
+        if (const std::optional<QString> image = openImage(interaction, window, choosePath))
+            InsertFragment(*editor, *image);
+    });
+    connectCommand(palette.Command31, *editor, FocusAfter::Editor, [=, choosePath = pathChooser(context)] {
+        if (const std::optional<QString> frame = openInlineFrame(interaction, window, choosePath))
+            InsertFragment(*editor, *frame);
+    });
+    // The marquee, like the gradient text, leaves the focus where it was.
+    connectCommand(palette.Command29, *editor, FocusAfter::Unchanged, [=] {
+        if (const std::optional<MarqueeWrap> wrap = openMarquee(interaction, window))
+            WrapSelection(*editor, wrap->opening, wrap->closing);
     });
     // The gradient text leaves the focus where it was.
     connectCommand(gradientText, *editor, FocusAfter::Unchanged, [=] {

@@ -1,6 +1,6 @@
 // Every button of the palette, pressed in the main window with "w" selected in "[w]"
-// and scripted answers: each either puts its text in, or is one of the buttons whose
-// window comes later and is disabled. A button this list does not know fails the test.
+// and scripted answers: each is enabled and puts its text in, or opens its window, which
+// is closed. A button this list does not know fails the test.
 #include "../tags/expectedtags.h"
 #include "formsession.h"
 #include "platform/browserview.h"
@@ -79,13 +79,11 @@ std::map<QString, Press> expectedPresses()
     add("Command20", {{}, false, true, QStringLiteral("w")}); // closed: nothing inserted
     add("Command35", {{}, false, true, QStringLiteral("w")}); // closed: nothing inserted
     add("Command8", {{}, false, true, QStringLiteral("w")});  // closed: nothing inserted
+    add("Command10", {{}, false, true, QStringLiteral("w")}); // closed: nothing inserted
+    add("Command29", {{}, false, true, QStringLiteral("w")}); // closed: nothing inserted
+    add("Command31", {{}, false, true, QStringLiteral("w")}); // closed: nothing inserted
     return presses;
 }
-
-// Their windows are built later; until then they stay disabled.
-const QStringList laterButtons = {
-    QStringLiteral("Command10"), QStringLiteral("Command29"), QStringLiteral("Command31"),
-};
 
 } // namespace
 
@@ -105,10 +103,6 @@ void EveryButtonTest::everyPaletteButton()
     QSet<QString> pressed;
     for (QPushButton *button : buttons) {
         const QString name = button->objectName();
-        if (laterButtons.contains(name)) {
-            QVERIFY2(!button->isEnabled(), qPrintable(name));
-            continue;
-        }
         const auto found = presses.find(name);
         QVERIFY2(found != presses.end(), qPrintable(QStringLiteral("no expectation for ") + name));
         QVERIFY2(button->isEnabled(), qPrintable(name));

@@ -2,6 +2,7 @@
 // and inserts from the string the picker leaves, confirmed or closed.
 #include "dialogdriver.h"
 #include "dialogs/gradvalue.h"
+#include "dialogs/iframevalue.h"
 #include "dialogs/rgbsliderset.h"
 #include "formsession.h"
 #include "platform/browserview.h"
@@ -60,6 +61,8 @@ struct Click {
 const char *okButtonOf(const QDialog &d)
 {
     static const QStringList secondButton{QStringLiteral("bodyfrm"), QStringLiteral("frmGrad"), QStringLiteral("frmLay")};
+    if (d.objectName() == u"Marqueefrm")
+        return "cmdOK";
     return secondButton.contains(d.objectName()) ? "Command2" : "Command1";
 }
 
@@ -264,6 +267,12 @@ void PickerButtonsTest::elementDialogs()
         {QStringLiteral("<p><layer left= top=>\r\nword</layer>\r\n</p>"), true,
          [&f] { f.findChild<QPushButton *>(QStringLiteral("Command35"))->click(); }},
         {QStringLiteral("<p><hr></p>"), true, [&f] { f.findChild<QPushButton *>(QStringLiteral("Command8"))->click(); }},
+        {QStringLiteral("<p><img src=\"\"></p>"), true,
+         [&f] { f.findChild<QPushButton *>(QStringLiteral("Command10"))->click(); }},
+        {QStringLiteral("<p><marquee>word</marquee></p>"), false,
+         [&f] { f.findChild<QPushButton *>(QStringLiteral("Command29"))->click(); }},
+        {QStringLiteral("<p>") + inlineFrameTag(InlineFrameState{}) + QStringLiteral("</p>"), true,
+         [&f] { f.findChild<QPushButton *>(QStringLiteral("Command31"))->click(); }},
         {wizardTable, true, [&f] { f.menu.tools.tlHyou->trigger(); }, 3},
     };
     for (const auto &[expected, focusToEditor, open, windows] : openers) {

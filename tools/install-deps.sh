@@ -12,6 +12,7 @@ packages=(
   xvfb xauth
   fonts-noto-cjk
   poppler-utils
+  desktop-file-utils
 )
 
 missing=()

@@ -50,6 +50,7 @@ Form1::Form1(Interaction interaction, SettingsStore &settings, QString programFo
     setObjectName(QStringLiteral("Form1"));
     m_historyClaim = claimHistoryFolder(m_programFolder);
     History.historyFolder = m_historyClaim.path;
+    History.writer = &m_writer;
     createControls();
     connectMenus();
     connectCommands();
@@ -294,6 +295,7 @@ bool Form1::RefreshPreview(PreviewTrigger trigger)
     source.previewFile = PreviewFile;
     source.encoding = DocumentEncoding;
     source.addressRoute = Check2->isChecked();
+    source.writer = &m_writer;
     return ::RefreshPreview(*WebBrowser1, source, trigger);
 }
 

@@ -3,6 +3,7 @@
 #include "app/mainmenu.h"
 #include "app/programstate.h"
 #include "app/storedsettings.h"
+#include "platform/backgroundwriter.h"
 #include "platform/commandwiring.h"
 #include "platform/interaction.h"
 #include "platform/textencoding.h"
@@ -75,6 +76,9 @@ public:
     FileDialogState CommonDialog1;
 
     QString programFolder() const { return m_programFolder; }
+    // Returns once everything handed to the disk so far (the preview file, the history
+    // files) has been written, so the files are as the window's state says.
+    void waitForWrites() { m_writer.drain(); }
 
     bool RefreshPreview(PreviewTrigger trigger);
     // The unsaved-changes question; false when the user cancelled.
@@ -141,6 +145,9 @@ private:
     bool m_loading = false;        // the start-up sequence is running
     bool m_closeRequested = false; // the window was closed while it ran
     HistoryFolderClaim m_historyClaim;
+    // The preview file and the history files are written here, never on the window's
+    // thread. Declared after the claim: it finishes its writes before the folder goes.
+    BackgroundWriter m_writer;
     CommandContext m_commands; // what the palette's and menus' commands work with
     frmSplash *m_splash = nullptr;
     QWidget *m_client = nullptr;

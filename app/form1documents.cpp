@@ -56,7 +56,8 @@ bool Form1::AskToSave(const QString &question)
             break;
         fileSa();
     }
-    QFile::remove(PreviewFile);
+    // Behind any write of it still queued; a failure is ignored.
+    m_writer.postLatest(PreviewFile, [file = PreviewFile] { QFile::remove(file); });
     return true;
 }
 
@@ -112,7 +113,8 @@ void Form1::adoptDocument(const QString &path, const TextFileContent &content, c
     Program.DocumentPath = path;
     // What saves killed half-way left beside the document and its preview file.
     removeStaleSaveFiles(path);
-    removeStaleSaveFiles(PreviewFile);
+    // Never while a write of the preview file is under way.
+    m_writer.post([file = PreviewFile] { removeStaleSaveFiles(file); });
     showDocumentText(content);
     setWindowTitle(title);
     RefreshPreview(trigger);
@@ -172,7 +174,7 @@ bool Form1::FileName()
     const QString newPreviewFile = *chosen + QStringLiteral("$.tmp");
     // The old name's preview file is ours; do not leave it behind.
     if (newPreviewFile != PreviewFile)
-        QFile::remove(PreviewFile);
+        m_writer.postLatest(PreviewFile, [file = PreviewFile] { QFile::remove(file); });
     PreviewFile = newPreviewFile;
     Program.DocumentPath = *chosen;
     setWindowTitle(windowTitleFor(fileNameOfPath(*chosen, nativePathStyle())));

@@ -102,6 +102,12 @@ void BrowserView::navigateFileContent(const QString &path, const QByteArray &con
     loadAddress(LocalPageScheme::urlForPath(path), path);
 }
 
+void BrowserView::navigateFileText(const QString &path, const QString &text, TextEncoding encoding)
+{
+    m_handler->setPageText(path, text, encoding, charsetName(encoding));
+    loadAddress(LocalPageScheme::urlForPath(path), path);
+}
+
 void BrowserView::goBack()
 {
     if (history()->canGoBack())

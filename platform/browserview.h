@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/textencoding.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
@@ -23,6 +25,9 @@ public:
     // These bytes shown at the file's address, so relative addresses still resolve from
     // its folder (used when the file itself could not be written).
     void navigateFileContent(const QString &path, const QByteArray &content, const QByteArray &charset);
+    // This text shown at the file's address, encoded in the file's encoding with CR LF
+    // appended, as the file would hold it; nothing is read from or written to the disk.
+    void navigateFileText(const QString &path, const QString &text, TextEncoding encoding);
 
     void goBack();
     void printPage(QPrinter *printer);

@@ -104,6 +104,16 @@ void LocalPageSchemeHandler::setPageContent(const QString &path, const QByteArra
     m_pages.insert(cleanAbsolute(path), Page{charset, content, true});
 }
 
+void LocalPageSchemeHandler::setPageText(const QString &path, const QString &text, TextEncoding encoding,
+                                         const QByteArray &charset)
+{
+    Page page{charset, {}, true};
+    page.text = text;
+    page.encoding = encoding;
+    page.textPending = true;
+    m_pages.insert(cleanAbsolute(path), std::move(page));
+}
+
 QUrl LocalPageSchemeHandler::addMemoryPage(const QByteArray &html, const QByteArray &charset)
 {
     const quint64 number = ++m_memoryCounter;
@@ -138,8 +148,16 @@ void LocalPageSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
         job->fail(QWebEngineUrlRequestJob::UrlInvalid);
         return;
     }
-    const auto page = m_pages.constFind(QDir::cleanPath(path));
-    if (page == m_pages.cend())
+    const auto page = m_pages.find(QDir::cleanPath(path));
+    if (page != m_pages.end() && page->textPending) {
+        // Characters the document's encoding cannot hold still show in the page.
+        page->content = encodeText(page->text + QStringLiteral("\r\n"), page->encoding,
+                                   Unencodable::AsCharacterReference)
+                            .bytes;
+        page->text = QString();
+        page->textPending = false;
+    }
+    if (page == m_pages.end())
         replyWithFile(job, path, {});
     else if (page->hasContent)
         replyWithBytes(job, page->content, htmlType(page->charset));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/textencoding.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QMap>
@@ -31,6 +33,9 @@ public:
     void setPage(const QString &path, const QByteArray &charset);
     // Serve these bytes at the page's address instead of the file's content.
     void setPageContent(const QString &path, const QByteArray &content, const QByteArray &charset);
+    // Serve this text at the page's address, encoded (and CR LF appended) only when the
+    // page is asked for, so handing a long text over costs nothing.
+    void setPageText(const QString &path, const QString &text, TextEncoding encoding, const QByteArray &charset);
     // A page with no file of its own; its address has no folder to resolve against.
     QUrl addMemoryPage(const QByteArray &html, const QByteArray &charset);
 
@@ -41,6 +46,9 @@ private:
         QByteArray charset;
         QByteArray content;
         bool hasContent = false; // serve content instead of reading the file
+        QString text;            // to be encoded into content when first asked for
+        TextEncoding encoding = TextEncoding::System;
+        bool textPending = false;
     };
     QHash<QString, Page> m_pages;      // by cleaned absolute path
     QMap<quint64, Page> m_memoryPages; // by number; only the newest few are kept

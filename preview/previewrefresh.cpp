@@ -1,5 +1,6 @@
 #include "preview/previewrefresh.h"
 
+#include "platform/backgroundwriter.h"
 #include "platform/browserview.h"
 #include "platform/textfile.h"
 
@@ -20,6 +21,16 @@ bool RefreshPreview(BrowserView &browser, const PreviewSource &source, PreviewTr
     }
     // Characters the document's encoding cannot hold still show in the page.
     const Unencodable policy = Unencodable::AsCharacterReference;
+    if (source.writer) {
+        browser.navigateFileText(source.previewFile, source.text, source.encoding);
+        // A failed write shows nowhere: the page never reads the file.
+        source.writer->postLatest(source.previewFile, [file = source.previewFile, text = source.text,
+                                                       encoding = source.encoding, policy] {
+            WriteTextFile(file, text, encoding, policy, FileSync::Fast);
+        });
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return true;
+    }
     const QByteArray charset = charsetName(source.encoding);
     // The preview file is rewritten on every keystroke and is worthless after a crash:
     // no flush to the disk.

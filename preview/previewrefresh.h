@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class BackgroundWriter;
 class BrowserView;
 
 // Who asks for the refresh decides what a preview file that cannot be written means.
@@ -18,6 +19,9 @@ struct PreviewSource {
     QString previewFile;                          // the document path followed by "$.tmp"
     TextEncoding encoding = TextEncoding::System; // the document's encoding
     bool addressRoute = false;                    // fast display: the text goes in the address, no file
+    // When set, the page is served from memory at the preview file's address at once and
+    // the file follows on the writer, newest text only; the refresh then never fails.
+    BackgroundWriter *writer = nullptr;
 };
 
 // "about:" followed by the text, or "about:blank" for an empty text.

@@ -1,9 +1,11 @@
 #include "undo/undohistory.h"
 
+#include "platform/backgroundwriter.h"
 #include "platform/textfile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -29,6 +31,78 @@ bool moveBack(const QString &from, const QString &to)
 void recordMove(UndoHistory &history, int from, int to)
 {
     history.fileHasText[to] = std::exchange(history.fileHasText[from], false);
+    history.held[to] = std::exchange(history.held[from], nullptr);
+}
+
+// The snapshot leaves the history: an unwritten text is not written any more, and its
+// memory goes at once.
+void drop(const std::shared_ptr<HeldSnapshot> &snapshot)
+{
+    if (!snapshot)
+        return;
+    std::lock_guard lock(snapshot->mutex);
+    snapshot->dropped = true;
+    snapshot->text = QString();
+}
+
+void dropAll(UndoHistory &history)
+{
+    for (std::shared_ptr<HeldSnapshot> &snapshot : history.held) {
+        drop(snapshot);
+        snapshot.reset();
+    }
+}
+
+// Writes the held text to its file unless it was dropped meanwhile; once on disk the
+// text is no longer kept.
+void writeHeld(const QString &path, const std::shared_ptr<HeldSnapshot> &snapshot)
+{
+    QString text;
+    {
+        std::lock_guard lock(snapshot->mutex);
+        if (snapshot->dropped)
+            return;
+        text = snapshot->text;
+    }
+    if (!writeHistoryText(path, text))
+        return;
+    std::lock_guard lock(snapshot->mutex);
+    snapshot->written = true;
+    snapshot->text = QString();
+}
+
+// Runs the file work in order behind what is queued, or at once without a writer.
+void runFileWork(UndoHistory &history, std::function<void()> work)
+{
+    if (history.writer)
+        history.writer->post(std::move(work));
+    else
+        work();
+}
+
+// Every queued write and rename of the history files has happened.
+void settle(const UndoHistory &history)
+{
+    if (history.writer)
+        history.writer->drain();
+}
+
+// What position's file holds, or will hold once its write is done.
+QString entryText(const UndoHistory &history, int position)
+{
+    if (const std::shared_ptr<HeldSnapshot> &snapshot = history.held[std::size_t(position)]) {
+        std::lock_guard lock(snapshot->mutex);
+        if (!snapshot->written)
+            return snapshot->text;
+    }
+    return readHistoryText(historyFilePath(history, position));
+}
+
+// An entry whose write failed: it has no file to remove or rename, yet it is an entry.
+bool heldInMemoryOnly(const UndoHistory &history, int position)
+{
+    const std::shared_ptr<HeldSnapshot> &snapshot = history.held[std::size_t(position)];
+    return snapshot && !snapshot->written && !QFileInfo::exists(historyFilePath(history, position));
 }
 
 } // namespace
@@ -66,14 +140,26 @@ QString historyFilePath(const UndoHistory &history, int position)
 void TakeSnapshot(UndoHistory &history, int undoMode, const QString &text)
 {
     if (!history.SuppressSnapshot && undoMode == undoModeFiles && !history.historyFolder.isEmpty()) {
-        if (QFile::remove(historyFilePath(history, 3)) || !QFile::exists(historyFilePath(history, 3)))
-            history.fileHasText[3] = false;
+        // The record moves at once; the files follow in the same order, now or on the
+        // writer. A text whose write fails stays held, so Undo still has it.
+        drop(history.held[3]);
         for (int to = 3; to > 0; --to) {
-            if (moveBack(historyFilePath(history, to - 1), historyFilePath(history, to)))
-                recordMove(history, to - 1, to);
+            history.fileHasText[std::size_t(to)] = history.fileHasText[std::size_t(to - 1)];
+            history.held[std::size_t(to)] = std::move(history.held[std::size_t(to - 1)]);
         }
-        // Written beside and renamed over: a failed write leaves no half text behind.
-        history.fileHasText[0] = writeHistoryText(historyFilePath(history, 0), text) && !text.isEmpty();
+        auto snapshot = std::make_shared<HeldSnapshot>(text);
+        history.held[0] = snapshot;
+        history.fileHasText[0] = !text.isEmpty();
+        std::array<QString, 4> files;
+        for (int position = 0; position < 4; ++position)
+            files[std::size_t(position)] = historyFilePath(history, position);
+        runFileWork(history, [files, snapshot] {
+            QFile::remove(files[3]);
+            for (int to = 3; to > 0; --to)
+                moveBack(files[std::size_t(to - 1)], files[std::size_t(to)]);
+            // Written beside and renamed over: a failed write leaves no half text behind.
+            writeHeld(files[0], snapshot);
+        });
     } else if (!history.SuppressSnapshot && undoMode == undoModeMemory) {
         auto &entries = history.MemoryUndoBuffer;
         entries[3] = std::move(entries[2]);
@@ -86,8 +172,13 @@ void TakeSnapshot(UndoHistory &history, int undoMode, const QString &text)
 
 void recordStartText(UndoHistory &history, const QString &text)
 {
-    if (!history.historyFolder.isEmpty())
-        history.fileHasText[0] = writeHistoryText(historyFilePath(history, 0), text) && !text.isEmpty();
+    if (history.historyFolder.isEmpty())
+        return;
+    drop(history.held[0]);
+    auto snapshot = std::make_shared<HeldSnapshot>(text);
+    history.held[0] = snapshot;
+    history.fileHasText[0] = !text.isEmpty();
+    runFileWork(history, [file = historyFilePath(history, 0), snapshot] { writeHeld(file, snapshot); });
 }
 
 QString Undo(UndoHistory &history, int undoMode, const QString &currentText)
@@ -95,14 +186,18 @@ QString Undo(UndoHistory &history, int undoMode, const QString &currentText)
     history.SuppressSnapshot = true;
     history.RedoText = currentText;
     if (undoMode == undoModeFiles) {
-        const QString restored = readHistoryText(historyFilePath(history, 1));
+        settle(history);
+        const QString restored = entryText(history, 1);
         // Each step frees the name the next one moves into; QFile::rename never replaces,
         // so after a failed step nothing can land on a newer entry.
-        if (!QFile::remove(historyFilePath(history, 1)))
+        if (!QFile::remove(historyFilePath(history, 1)) && !heldInMemoryOnly(history, 1))
             return restored;
         history.fileHasText[1] = false;
+        drop(history.held[1]);
+        history.held[1].reset();
         for (int to = 1; to < 3; ++to) {
-            if (!QFile::rename(historyFilePath(history, to + 1), historyFilePath(history, to)))
+            if (!QFile::rename(historyFilePath(history, to + 1), historyFilePath(history, to))
+                && !heldInMemoryOnly(history, to + 1))
                 break;
             recordMove(history, to + 1, to);
         }
@@ -121,9 +216,15 @@ void Redo(UndoHistory &history, const std::function<void(const QString &)> &setE
     // The snapshot the restored text takes goes with the rest of the history.
     setEditorText(std::exchange(history.RedoText, QString()));
     if (!history.historyFolder.isEmpty()) {
+        std::array<QString, 4> files;
         for (int position = 0; position < 4; ++position)
-            QFile::remove(historyFilePath(history, position));
+            files[std::size_t(position)] = historyFilePath(history, position);
+        runFileWork(history, [files] {
+            for (const QString &file : files)
+                QFile::remove(file);
+        });
     }
+    dropAll(history);
     history.fileHasText.fill(false);
     history.MemoryUndoBuffer.fill(QString());
 }
@@ -148,11 +249,12 @@ void switchUndoMode(UndoHistory &history, int fromMode, int toMode, const QStrin
         return;
     }
     std::array<QString, 4> entries{};
+    settle(history);
     if (!recordsHistory(fromMode)) {
         entries[0] = currentText;
     } else if (fromMode == undoModeFiles) {
         for (int position = 0; position < 4; ++position)
-            entries[std::size_t(position)] = readHistoryText(historyFilePath(history, position));
+            entries[std::size_t(position)] = entryText(history, position);
     } else {
         entries = history.MemoryUndoBuffer;
     }
@@ -167,15 +269,20 @@ void switchUndoMode(UndoHistory &history, int fromMode, int toMode, const QStrin
     for (const QString &entry : entries) {
         if (entry.isEmpty() || history.historyFolder.isEmpty())
             continue;
-        if (writeHistoryText(historyFilePath(history, position), entry))
-            history.fileHasText[std::size_t(position++)] = true;
+        auto snapshot = std::make_shared<HeldSnapshot>(entry);
+        history.held[std::size_t(position)] = snapshot;
+        history.fileHasText[std::size_t(position)] = true;
+        runFileWork(history, [file = historyFilePath(history, position), snapshot] { writeHeld(file, snapshot); });
+        ++position;
     }
 }
 
 bool undoEnabled(const UndoHistory &history, int undoMode)
 {
-    if (undoMode == undoModeFiles)
-        return !history.historyFolder.isEmpty() && !readHistoryText(historyFilePath(history, 1)).isEmpty();
+    if (undoMode == undoModeFiles) {
+        settle(history);
+        return !history.historyFolder.isEmpty() && !entryText(history, 1).isEmpty();
+    }
     if (undoMode == undoModeMemory)
         return !history.MemoryUndoBuffer[1].isEmpty();
     return false;
@@ -195,6 +302,8 @@ bool redoEnabled(const UndoHistory &history, int undoMode)
 
 void deleteHistoryFiles(UndoHistory &history)
 {
+    settle(history);
+    dropAll(history);
     history.fileHasText.fill(false);
     if (history.historyFolder.isEmpty())
         return;

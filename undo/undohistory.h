@@ -5,7 +5,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <mutex>
 
+class BackgroundWriter;
 class QLockFile;
 class QTemporaryDir;
 
@@ -15,6 +17,19 @@ constexpr int undoModeOff = 0;    // no history
 constexpr int undoModeFiles = 1;  // "modo0.tmp" .. "modo3.tmp" in the history folder
 constexpr int undoModeMemory = 2; // MemoryUndoBuffer
 
+// A snapshot's text on its way to its history file. It stays here until the file is
+// written, and for good when the write fails, so Undo never depends on a write that has
+// not happened. A snapshot pushed out of the history before its turn is not written.
+struct HeldSnapshot {
+    explicit HeldSnapshot(QString t)
+        : text(std::move(t))
+    {}
+    std::mutex mutex;
+    QString text;
+    bool written = false;
+    bool dropped = false;
+};
+
 // Snapshots of the whole editor text. Position 0 is the text after the latest change,
 // positions 1..3 the texts before it, newest first; Undo restores position 1. An empty
 // text counts as no entry. The main window holds one of these.
@@ -23,9 +38,14 @@ struct UndoHistory {
     std::array<QString, 4> MemoryUndoBuffer; // positions 0..3 in memory mode
     QString RedoText;                        // editor text just before the last Undo; empty: no redo
     bool SuppressSnapshot = false;           // the next change takes no snapshot
-    // Which history files hold a text, as this copy last wrote them; lets the menu state
-    // follow every change without reading a file per keystroke.
+    // Which history files hold a text, as this copy last wrote them or has them on their
+    // way; lets the menu state follow every change without reading a file per keystroke.
     std::array<bool, 4> fileHasText{};
+    // The history files' writes and renames run here in order when set, and at once when
+    // not. Whatever reads or removes the files waits for it first.
+    BackgroundWriter *writer = nullptr;
+    // The texts of the file positions that are not on disk yet (or could not be written).
+    std::array<std::shared_ptr<HeldSnapshot>, 4> held{};
 };
 
 // The options dialog's change of mode: the history moves along, so Undo after a switch

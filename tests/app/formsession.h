@@ -30,6 +30,19 @@ inline void writeBytes(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
+// A file's bytes once the window's queued writes have reached the disk.
+inline QByteArray writtenBytes(Form1 &form, const QString &path)
+{
+    form.waitForWrites();
+    return fileBytes(path);
+}
+
+inline bool writtenExists(Form1 &form, const QString &path)
+{
+    form.waitForWrites();
+    return QFile::exists(path);
+}
+
 struct Session {
     QTemporaryDir dir;
     QString programFolder;

@@ -153,7 +153,7 @@ private Q_SLOTS:
         QCOMPARE(f.Text2->text(), QStringLiteral("<html>"));
         QCOMPARE(f.windowTitle(), QStringLiteral("無題-Velquin"));
         QCOMPARE(f.PreviewFile, s.program(QStringLiteral("tmp.htm$.tmp")));
-        QVERIFY(!QFile::exists(document + QStringLiteral("$.tmp")));
+        QVERIFY(!writtenExists(*s.form, document + QStringLiteral("$.tmp")));
         QCOMPARE(fileBytes(document), QByteArray("a\r\n"));
         QVERIFY(f.RecentFiles.isEmpty());
         f.menu.file.FileNew->trigger(); // unchanged: nothing asked

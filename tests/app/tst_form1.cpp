@@ -20,6 +20,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <functional>
 #include <QTest>
 
 #include <memory>
@@ -45,8 +47,8 @@ private Q_SLOTS:
         QCOMPARE(f.Text2->text(), QString());
         QCOMPARE(f.Program.DocumentPath, s.program(QStringLiteral("tmp.htm")));
         QCOMPARE(f.PreviewFile, s.program(QStringLiteral("tmp.htm$.tmp")));
-        QCOMPARE(fileBytes(f.PreviewFile), QByteArray("\r\n"));
-        QCOMPARE(fileBytes(s.program(QStringLiteral("modo0.tmp"))), QByteArray("\r\n"));
+        QCOMPARE(writtenBytes(f, f.PreviewFile), QByteArray("\r\n"));
+        QCOMPARE(writtenBytes(*s.form, s.program(QStringLiteral("modo0.tmp"))), QByteArray("\r\n"));
         QCOMPARE(f.WebBrowser1->lastAddress(), f.PreviewFile);
         QCOMPARE(f.Program.UndoMode, qint16(1));
         QCOMPARE(f.CustomTags.single, QStringLiteral("<hr>"));
@@ -65,7 +67,7 @@ private Q_SLOTS:
         writeBytes(s.program(QStringLiteral("tmp.htm")), "<html>\r\n<body>\r\n");
         Form1 &f = s.start();
         QCOMPARE(f.Text2->text(), QStringLiteral("<html>\r\n<body>"));
-        QCOMPARE(fileBytes(s.program(QStringLiteral("modo0.tmp"))), QByteArray("<html>\r\n<body>\r\n"));
+        QCOMPARE(writtenBytes(*s.form, s.program(QStringLiteral("modo0.tmp"))), QByteArray("<html>\r\n<body>\r\n"));
         // Nothing typed: closing asks nothing and the start text is never written.
         QVERIFY(s.close());
         QCOMPARE(fileBytes(s.program(QStringLiteral("tmp.htm"))), QByteArray("<html>\r\n<body>\r\n"));
@@ -100,12 +102,12 @@ private Q_SLOTS:
         QCOMPARE(f.PreviewFile, document + QStringLiteral("$.tmp"));
         QCOMPARE(f.Text2->text(), text);
         QCOMPARE(f.WebBrowser1->lastAddress(), f.PreviewFile);
-        QVERIFY(QFile::exists(f.PreviewFile));
+        QVERIFY(writtenExists(f, f.PreviewFile));
         // Loading the document took the first snapshot.
-        QCOMPARE(fileBytes(s.program(QStringLiteral("modo0.tmp"))), text.toUtf8() + "\r\n");
+        QCOMPARE(writtenBytes(*s.form, s.program(QStringLiteral("modo0.tmp"))), text.toUtf8() + "\r\n");
         QVERIFY(s.close());
-        QVERIFY(!QFile::exists(s.program(QStringLiteral("modo0.tmp"))));
-        QVERIFY(!QFile::exists(document + QStringLiteral("$.tmp")));
+        QVERIFY(!writtenExists(*s.form, s.program(QStringLiteral("modo0.tmp"))));
+        QVERIFY(!writtenExists(*s.form, document + QStringLiteral("$.tmp")));
         // The file is left as it was.
         if (exists)
             QCOMPARE(fileBytes(document), content);
@@ -127,15 +129,15 @@ private Q_SLOTS:
         QCOMPARE(asked[0].buttons, MessageButtons::YesNoCancel);
         // Cancel leaves everything as it was.
         QVERIFY(f.isVisible());
-        QVERIFY(QFile::exists(f.PreviewFile));
-        QVERIFY(QFile::exists(s.program(QStringLiteral("modo1.tmp"))));
+        QVERIFY(writtenExists(f, f.PreviewFile));
+        QVERIFY(writtenExists(*s.form, s.program(QStringLiteral("modo1.tmp"))));
         QVERIFY(!QFile::exists(s.settingsFile));
 
         s.script.answerMessage(MessageAnswer::No);
         QVERIFY(s.close());
-        QVERIFY(!QFile::exists(f.PreviewFile));
+        QVERIFY(!writtenExists(f, f.PreviewFile));
         for (const char *name : {"modo0.tmp", "modo1.tmp", "modo2.tmp", "modo3.tmp"})
-            QVERIFY(!QFile::exists(s.program(QString::fromLatin1(name))));
+            QVERIFY(!writtenExists(*s.form, s.program(QString::fromLatin1(name))));
         QVERIFY(QFile::exists(s.settingsFile));
         m_unexpected = s.script.unexpected();
     }
@@ -229,7 +231,7 @@ private Q_SLOTS:
         QCOMPARE(f.windowTitle(), QStringLiteral("page-Velquin"));
         QCOMPARE(f.Program.DocumentPath, chosen);
         QCOMPARE(f.PreviewFile, chosen + QStringLiteral("$.tmp"));
-        QCOMPARE(fileBytes(f.PreviewFile), QByteArray("<p>\r\n"));
+        QCOMPARE(writtenBytes(f, f.PreviewFile), QByteArray("<p>\r\n"));
         QVERIFY(!QFile::exists(oldPreview));
         QCOMPARE(f.RecentFiles, QStringList{chosen});
         QCOMPARE(f.CommonDialog1.fileName, chosen);
@@ -250,12 +252,12 @@ private Q_SLOTS:
         Form1 &f = s.start();
         f.Text2->setText(QStringLiteral("<b>x</b>"));
         QCOMPARE(f.WebBrowser1->lastAddress(), f.PreviewFile); // manual mode: unchanged page
-        QCOMPARE(fileBytes(f.PreviewFile), QByteArray("\r\n"));
+        QCOMPARE(writtenBytes(f, f.PreviewFile), QByteArray("\r\n"));
 
         f.Check2->click();
         QTest::mouseClick(f.Command7, Qt::LeftButton);
         QCOMPARE(f.WebBrowser1->lastAddress(), QStringLiteral("about:<b>x</b>"));
-        QCOMPARE(fileBytes(f.PreviewFile), QByteArray("\r\n")); // no file on the address route
+        QCOMPARE(writtenBytes(f, f.PreviewFile), QByteArray("\r\n")); // no file on the address route
         f.Text2->setText(QString());
         f.menu.edit.mmKaku->trigger();
         QCOMPARE(f.WebBrowser1->lastAddress(), QStringLiteral("about:blank"));
@@ -264,7 +266,7 @@ private Q_SLOTS:
         f.Text2->setText(QStringLiteral("<i>y</i>"));
         f.menu.edit.mmKaku->trigger();
         QCOMPARE(f.WebBrowser1->lastAddress(), f.PreviewFile);
-        QCOMPARE(fileBytes(f.PreviewFile), QByteArray("<i>y</i>\r\n"));
+        QCOMPARE(writtenBytes(f, f.PreviewFile), QByteArray("<i>y</i>\r\n"));
         s.script.answerMessage(MessageAnswer::No);
         QVERIFY(s.close());
         m_unexpected = s.script.unexpected();
@@ -277,36 +279,40 @@ private Q_SLOTS:
         QTest::mouseClick(f.Check1, Qt::LeftButton);
         QVERIFY(f.RealTimePreview);
         QTest::keyClicks(f.Text2, QStringLiteral("ab"));
-        QCOMPARE(fileBytes(f.PreviewFile), QByteArray("ab\r\n"));
+        QCOMPARE(writtenBytes(f, f.PreviewFile), QByteArray("ab\r\n"));
         QTest::mouseClick(f.Check1, Qt::LeftButton);
         QVERIFY(!f.RealTimePreview);
         QTest::keyClicks(f.Text2, QStringLiteral("c"));
-        QCOMPARE(fileBytes(f.PreviewFile), QByteArray("ab\r\n"));
+        QCOMPARE(writtenBytes(f, f.PreviewFile), QByteArray("ab\r\n"));
         s.script.answerMessage(MessageAnswer::No);
         QVERIFY(s.close());
         m_unexpected = s.script.unexpected();
     }
 
+    // The page never depends on the preview file: when it cannot be written, every
+    // refresh still shows the text, served at the file's address, and nothing is said.
     void unwritablePreviewFile()
     {
         Session s;
         writeBytes(s.path(QStringLiteral("blocker")), "x");
         const QString document = s.path(QStringLiteral("blocker/a.htm"));
         Form1 &f = s.start(document);
-        // Start-up still showed the page, from memory at the preview file's address.
         QCOMPARE(f.WebBrowser1->lastAddress(), f.PreviewFile);
-        f.WebBrowser1->navigate(QStringLiteral("about:blank"));
         f.Text2->setText(QStringLiteral("<b>z</b>"));
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         f.Text2->setFocus();
-        QTest::keyClick(f.Text2, Qt::Key_F4);
-        QCOMPARE(f.WebBrowser1->lastAddress(), f.PreviewFile);
-        // A change-driven refresh that cannot write the file does not navigate.
-        f.WebBrowser1->navigate(QStringLiteral("about:blank"));
-        f.Check1->click();
-        QTest::keyClicks(f.Text2, QStringLiteral("q"));
-        QCOMPARE(f.WebBrowser1->lastAddress(), QStringLiteral("about:blank"));
+        for (const auto &refresh : QList<std::function<void()>>{
+                 [&] { QTest::keyClick(f.Text2, Qt::Key_F4); },
+                 [&] {
+                     f.Check1->click();
+                     QTest::keyClicks(f.Text2, QStringLiteral("q"));
+                 }}) {
+            f.WebBrowser1->navigate(QStringLiteral("about:blank"));
+            refresh();
+            QCOMPARE(f.WebBrowser1->lastAddress(), f.PreviewFile);
+        }
+        QVERIFY(!writtenExists(f, f.PreviewFile));
         s.script.answerMessage(MessageAnswer::No);
         QVERIFY(s.close());
         m_unexpected = s.script.unexpected();
@@ -345,7 +351,7 @@ private Q_SLOTS:
         Form1 &f = s.start(document);
         QTEST(f.Text2->text(), "text");
         if (previewAlike)
-            QCOMPARE(fileBytes(f.PreviewFile), bytes);
+            QCOMPARE(writtenBytes(f, f.PreviewFile), bytes);
         f.menu.file.fileSa->trigger();
         QCOMPARE(fileBytes(document), bytes);
         QVERIFY(s.close()); // nothing asked: the file holds the text
@@ -392,7 +398,7 @@ private Q_SLOTS:
             }
             QCOMPARE(f.Text2->text(), QStringLiteral("x<p>page</p>"));
             QCOMPARE(f.Program.DocumentPath, document);
-            QVERIFY(QFile::exists(f.PreviewFile));
+            QVERIFY(writtenExists(f, f.PreviewFile));
             s.script.answerMessage(MessageAnswer::No); // the question at exit
         }
         const auto messages = s.script.askedOf(QStringLiteral("message"));
@@ -430,8 +436,8 @@ private Q_SLOTS:
         QVERIFY(f.Text2->text() == expected);
         f.menu.file.fileSa->trigger();
         QVERIFY(fileBytes(document) == expected.toUtf8() + "\r\n");
-        QVERIFY(fileBytes(f.PreviewFile) == expected.toUtf8() + "\r\n");
-        QVERIFY(fileBytes(s.program(QStringLiteral("modo0.tmp"))) == expected.toUtf8() + "\r\n");
+        QVERIFY(writtenBytes(f, f.PreviewFile) == expected.toUtf8() + "\r\n");
+        QVERIFY(writtenBytes(*s.form, s.program(QStringLiteral("modo0.tmp"))) == expected.toUtf8() + "\r\n");
         QVERIFY(s.close());
         m_unexpected = s.script.unexpected();
     }

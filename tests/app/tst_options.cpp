@@ -67,7 +67,8 @@ void OptionsTest::opensOnTheEditorAndOkSetsWholePoints()
     startActive(s);
     Form1 &f = *s.form;
     QTest::keyClicks(f.Text2, QStringLiteral("ab"));
-    const QByteArray history = fileBytes(s.program(QStringLiteral("modo0.tmp")));
+    const QByteArray history = writtenBytes(f, s.program(QStringLiteral("modo0.tmp")));
+    QCOMPARE(history, QByteArray("ab\r\n"));
     QSignalSpy changes(f.Text2, &SourceEditor::changed);
 
     chooseOptions(f, s.script, [](QDialog &d) {
@@ -97,7 +98,7 @@ void OptionsTest::opensOnTheEditorAndOkSetsWholePoints()
     QVERIFY(!f.Text2->font().bold());
     QCOMPARE(f.Text2->text(), QStringLiteral("ab"));
     QCOMPARE(changes.count(), 0);
-    QCOMPARE(fileBytes(s.program(QStringLiteral("modo0.tmp"))), history);
+    QCOMPARE(writtenBytes(*s.form, s.program(QStringLiteral("modo0.tmp"))), history);
     QCOMPARE(f.Program.UndoMode, qint16(1));
 
     // Bold and a bigger size, then the dialog opens on them.
@@ -187,7 +188,7 @@ void OptionsTest::modeSwitchMovesTheHistory()
         click(d, "Command1");
     });
     QCOMPARE(f.Program.UndoMode, qint16(mode));
-    QCOMPARE(QFile::exists(s.program(QStringLiteral("modo0.tmp"))), mode == 1);
+    QCOMPARE(writtenExists(*s.form, s.program(QStringLiteral("modo0.tmp"))), mode == 1);
     QVERIFY(f.menu.edit.Modosu->isEnabled());
     QTest::keyClicks(f.Text2, QStringLiteral("c"));
 
@@ -199,7 +200,7 @@ void OptionsTest::modeSwitchMovesTheHistory()
     finishCleanly(s);
     SettingsStore again(s.settingsFile);
     QCOMPARE(readUndoMode(again), qint16(mode));
-    QVERIFY(!QFile::exists(s.program(QStringLiteral("modo0.tmp"))));
+    QVERIFY(!writtenExists(*s.form, s.program(QStringLiteral("modo0.tmp"))));
 }
 
 // With undo switched off the items are off at once, so Ctrl+Z cannot empty the editor
@@ -224,7 +225,7 @@ void OptionsTest::noUndoDisablesCtrlZ()
     QTest::keyClicks(f.Text2, QStringLiteral("x"));
     pressUndoKey(f);
     QCOMPARE(f.Text2->text(), QStringLiteral("ax"));
-    QVERIFY(!QFile::exists(s.program(QStringLiteral("modo0.tmp"))));
+    QVERIFY(!writtenExists(*s.form, s.program(QStringLiteral("modo0.tmp"))));
 
     // Back to files: the history starts with the text as it is.
     chooseOptions(f, s.script, [](QDialog &d) {

@@ -185,7 +185,7 @@ void PaletteUndoTest::undoAndRedoFollowTheHistory()
     QVERIFY(!f.menu.edit.ModoYarinao->isEnabled());
     s.script.answerMessage(MessageAnswer::No);
     QVERIFY(s.close());
-    QVERIFY(!QFile::exists(s.program(QStringLiteral("modo0.tmp"))));
+    QVERIFY(!writtenExists(*s.form, s.program(QStringLiteral("modo0.tmp"))));
 }
 
 // After Redo the history is empty: Undo comes back only after two more changes.
@@ -201,7 +201,7 @@ void PaletteUndoTest::redoEmptiesTheHistory()
     chooseRedo(f);
     QCOMPARE(f.Text2->text(), QStringLiteral("ab"));
     for (const char *name : {"modo1.tmp", "modo2.tmp", "modo3.tmp"})
-        QVERIFY2(!QFile::exists(s.program(QLatin1String(name))), name);
+        QVERIFY2(!writtenExists(*s.form, s.program(QLatin1String(name))), name);
     openEditMenu(f);
     QVERIFY(!f.menu.edit.Modosu->isEnabled());
     QTest::keyClicks(f.Text2, QStringLiteral("c"));
@@ -248,7 +248,7 @@ void PaletteUndoTest::menuItemsFollowTheMode()
     QVERIFY(!f.menu.edit.Modosu->isEnabled());
     QVERIFY(!f.menu.edit.ModoYarinao->isEnabled());
     // Switched off, nothing was recorded: the file history still ends at "xab".
-    QCOMPARE(fileBytes(s.program(QStringLiteral("modo0.tmp"))), QByteArray("xab\r\n"));
+    QCOMPARE(writtenBytes(*s.form, s.program(QStringLiteral("modo0.tmp"))), QByteArray("xab\r\n"));
     s.script.answerMessage(MessageAnswer::No);
     QVERIFY(s.close());
 }
@@ -283,12 +283,12 @@ void PaletteUndoTest::undoRefreshesRealTimePreview()
     QVERIFY(f.RealTimePreview);
     f.Text2->setFocus();
     QTest::keyClicks(f.Text2, QStringLiteral("xy"));
-    QCOMPARE(fileBytes(f.PreviewFile), QByteArray("xy\r\n"));
+    QCOMPARE(writtenBytes(f, f.PreviewFile), QByteArray("xy\r\n"));
     openEditMenu(f);
     pressUndoKey(f);
-    QCOMPARE(fileBytes(f.PreviewFile), QByteArray("x\r\n"));
+    QCOMPARE(writtenBytes(f, f.PreviewFile), QByteArray("x\r\n"));
     chooseRedo(f);
-    QCOMPARE(fileBytes(f.PreviewFile), QByteArray("xy\r\n"));
+    QCOMPARE(writtenBytes(f, f.PreviewFile), QByteArray("xy\r\n"));
     s.script.answerMessage(MessageAnswer::No);
     QVERIFY(s.close());
 }
@@ -315,7 +315,7 @@ void PaletteUndoTest::twoCopiesKeepTheirOwnHistory()
 
     s.script.answerMessage(MessageAnswer::No);
     QVERIFY(s.close());
-    QVERIFY(!QFile::exists(s.program(QStringLiteral("modo0.tmp"))));
+    QVERIFY(!writtenExists(*s.form, s.program(QStringLiteral("modo0.tmp"))));
     pressUndoKey(*second);
     QCOMPARE(second->Text2->text(), QStringLiteral("2a2b"));
     otherScript.answerMessage(MessageAnswer::No);

@@ -1,5 +1,6 @@
 #include "undo/undohistory.h"
 
+#include "platform/backgroundwriter.h"
 #include "platform/textfile.h"
 
 #include <QDir>
@@ -10,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <memory>
 
 #include <algorithm>
@@ -36,18 +39,33 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The files mode with its writes and renames on the background writer, as the program
+// runs it; a row value of the tests, never an undo mode of the program.
+constexpr int filesInBackground = 101;
+
 // The main window's side of the history: the editor text and the change notification
 // that follows every change, including the text set by Undo and Redo.
 struct Editor {
     QTemporaryDir dir;
+    std::unique_ptr<BackgroundWriter> writer;
     UndoHistory history;
     int mode = undoModeFiles;
     QString text;
 
     explicit Editor(int undoMode)
-        : mode(undoMode)
+        : mode(undoMode == filesInBackground ? undoModeFiles : undoMode)
     {
         history.historyFolder = dir.path();
+        if (undoMode == filesInBackground) {
+            writer = std::make_unique<BackgroundWriter>();
+            history.writer = writer.get();
+        }
+    }
+    // The files as the queued work leaves them.
+    void settle() const
+    {
+        if (writer)
+            writer->drain();
     }
 
     void change(const QString &newText)
@@ -70,6 +88,7 @@ struct Editor {
     // What each position holds in the given mode; "" is no entry.
     QStringList positions(int ofMode) const
     {
+        settle();
         QStringList result;
         for (int position = 0; position < 4; ++position) {
             result << (ofMode == undoModeFiles ? ReadTextFile(file(position))
@@ -89,6 +108,7 @@ void addModeRows()
 {
     QTest::addColumn<int>("mode");
     QTest::newRow("files") << undoModeFiles;
+    QTest::newRow("files, background writer") << filesInBackground;
     QTest::newRow("memory") << undoModeMemory;
 }
 
@@ -112,6 +132,8 @@ private Q_SLOTS:
     void modeOffRecordsNothing();
     void undoWithModeOffUsesMemory();
     void switchingModesKeepsBoth();
+    void pendingWritesNeverShow();
+    void failedWritesStayInMemory();
     void switchMovesTheHistory_data();
     void switchMovesTheHistory();
     void switchBackAndForthUndoesInOrder();
@@ -145,7 +167,8 @@ void TestUndoHistory::undoAndRedo_data()
     QTest::addColumn<bool>("canUndo");
     QTest::addColumn<bool>("canRedo");
 
-    for (const auto &[mode, name] : {std::pair(undoModeFiles, "files"), std::pair(undoModeMemory, "memory")}) {
+    for (const auto &[mode, name] : {std::pair(undoModeFiles, "files"), std::pair(filesInBackground, "files in background"),
+                                      std::pair(undoModeMemory, "memory")}) {
         QTest::addRow("%s: four changes", name)
             << mode << "" << T(3) << QStringList{T(3), T(2), T(1), T(0)} << QString() << true << false;
         QTest::addRow("%s: undo", name) << mode << "u" << T(2) << QStringList{T(3), T(1), T(0), ""} << T(3) << true
@@ -188,11 +211,11 @@ void TestUndoHistory::undoAndRedo()
     QCOMPARE(e.text, editor);
     QCOMPARE(e.positions(), positions);
     QCOMPARE(e.history.RedoText, redoText);
-    QCOMPARE(undoEnabled(e.history, mode), canUndo);
-    QCOMPARE(redoEnabled(e.history, mode), canRedo);
+    QCOMPARE(undoEnabled(e.history, e.mode), canUndo);
+    QCOMPARE(redoEnabled(e.history, e.mode), canRedo);
     QVERIFY(!e.history.SuppressSnapshot);
     // The other mode's store is never touched.
-    if (mode == undoModeFiles)
+    if (e.mode == undoModeFiles)
         QVERIFY(e.memoryEmpty());
     else
         QCOMPARE(entriesOf(e.dir.path()), QStringList());
@@ -208,9 +231,9 @@ void TestUndoHistory::changeAfterUndo()
 
     // Position 0 still held the text from before the Undo, and it moves back.
     QCOMPARE(e.positions(), (QStringList{T(4), T(3), T(1), T(0)}));
-    QVERIFY(undoEnabled(e.history, mode));
+    QVERIFY(undoEnabled(e.history, e.mode));
     // A new change does not take the redo away.
-    QVERIFY(redoEnabled(e.history, mode));
+    QVERIFY(redoEnabled(e.history, e.mode));
     e.undo();
     QCOMPARE(e.text, T(3));
     QCOMPARE(e.history.RedoText, T(4));
@@ -230,14 +253,14 @@ void TestUndoHistory::redoEmptiesHistory()
     QCOMPARE(e.positions(undoModeFiles), QStringList(4, QString()));
     QVERIFY(e.memoryEmpty());
     QCOMPARE(entriesOf(e.dir.path()), QStringList());
-    QVERIFY(!redoEnabled(e.history, mode));
+    QVERIFY(!redoEnabled(e.history, e.mode));
 
     // Undo is back after two more changes, and reaches only the first of them.
     e.change(T(5));
-    QVERIFY(!undoEnabled(e.history, mode));
+    QVERIFY(!undoEnabled(e.history, e.mode));
     e.change(T(6));
-    QVERIFY(undoEnabled(e.history, mode));
-    QVERIFY(!redoEnabled(e.history, mode));
+    QVERIFY(undoEnabled(e.history, e.mode));
+    QVERIFY(!redoEnabled(e.history, e.mode));
     e.undo();
     QCOMPARE(e.text, T(5));
 }
@@ -247,11 +270,11 @@ void TestUndoHistory::undoWithNothingBefore()
     QFETCH(int, mode);
     Editor e(mode);
     e.change(T(0));
-    QVERIFY(!undoEnabled(e.history, mode));
+    QVERIFY(!undoEnabled(e.history, e.mode));
 
     e.undo();
     QCOMPARE(e.text, QString());
-    QVERIFY(redoEnabled(e.history, mode));
+    QVERIFY(redoEnabled(e.history, e.mode));
     e.redo();
     QCOMPARE(e.text, T(0));
 }
@@ -266,7 +289,7 @@ void TestUndoHistory::emptyTextIsNoEntry()
 
     // The older text behind the empty one is not offered.
     QCOMPARE(e.positions(), (QStringList{T(2), "", T(0), ""}));
-    QVERIFY(!undoEnabled(e.history, mode));
+    QVERIFY(!undoEnabled(e.history, e.mode));
     e.undo();
     QCOMPARE(e.text, QString());
     QCOMPARE(e.positions(), (QStringList{T(2), T(0), "", ""}));
@@ -317,6 +340,50 @@ void TestUndoHistory::switchingModesKeepsBoth()
     e.undo();
     QCOMPARE(e.text, T(1));
     QCOMPARE(e.positions(undoModeMemory), (QStringList{T(3), T(2), "", ""}));
+}
+
+// Undo, the menu state and the files after a burst of changes whose writes are still
+// queued behind a slow disk: all as if every write had finished, and only the newest
+// four texts are ever written.
+void TestUndoHistory::pendingWritesNeverShow()
+{
+    Editor e(filesInBackground);
+    e.writer->post([] { std::this_thread::sleep_for(std::chrono::milliseconds(150)); });
+    for (int n = 0; n < 12; ++n)
+        e.change(T(n));
+    QVERIFY(e.writer->pending() > 0);
+    QVERIFY(undoEnabledAsRecorded(e.history, e.mode));
+
+    e.undo();
+    QCOMPARE(e.text, T(10));
+    QCOMPARE(e.positions(), (QStringList{T(11), T(9), T(8), ""}));
+    e.change(T(12));
+    e.undo();
+    QCOMPARE(e.text, T(11));
+    QVERIFY(undoEnabled(e.history, e.mode));
+    QCOMPARE(e.writer->pending(), 0);
+
+    e.writer->post([] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); });
+    e.change(T(13));
+    deleteHistoryFiles(e.history);
+    QCOMPARE(entriesOf(e.dir.path()), QStringList());
+}
+
+// A snapshot whose file cannot be written is still undone to, from memory.
+void TestUndoHistory::failedWritesStayInMemory()
+{
+    Editor e(filesInBackground);
+    e.change(T(0));
+    e.change(T(1));
+    e.settle();
+    QVERIFY(QDir(e.dir.path()).removeRecursively());
+    for (int n = 2; n <= 4; ++n)
+        e.change(T(n));
+    e.undo();
+    QCOMPARE(e.text, T(3));
+    e.undo();
+    QCOMPARE(e.text, T(2));
+    QVERIFY(!undoEnabled(e.history, e.mode)); // T1's file went with the folder
 }
 
 void TestUndoHistory::switchMovesTheHistory_data()

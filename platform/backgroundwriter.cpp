@@ -1,0 +1,75 @@
+#include "platform/backgroundwriter.h"
+
+#include <algorithm>
+
+BackgroundWriter::BackgroundWriter()
+    : m_thread([this] { loop(); })
+{
+}
+
+BackgroundWriter::~BackgroundWriter()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_one();
+    m_thread.join();
+}
+
+void BackgroundWriter::post(std::function<void()> job)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_queue.push_back(Job{QString(), std::move(job)});
+    }
+    m_wake.notify_one();
+}
+
+void BackgroundWriter::postLatest(const QString &key, std::function<void()> job)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        const auto queued = std::find_if(m_queue.begin(), m_queue.end(), [&](const Job &j) { return j.key == key; });
+        if (queued != m_queue.end()) {
+            // The older text is dropped here, outside the writer's way.
+            std::swap(queued->run, job);
+        } else {
+            m_queue.push_back(Job{key, std::move(job)});
+        }
+    }
+    m_wake.notify_one();
+    // The replaced job, and the text it holds, is released after the lock.
+}
+
+void BackgroundWriter::drain()
+{
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_queue.empty() && !m_running; });
+}
+
+int BackgroundWriter::pending() const
+{
+    std::lock_guard lock(m_mutex);
+    return int(m_queue.size()) + (m_running ? 1 : 0);
+}
+
+void BackgroundWriter::loop()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+        if (m_queue.empty()) // stopping, and nothing left to write
+            return;
+        Job job = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_running = true;
+        lock.unlock();
+        job.run();
+        job.run = nullptr; // its text goes before the lock is taken again
+        lock.lock();
+        m_running = false;
+        if (m_queue.empty())
+            m_idle.notify_all();
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+// One thread that does the program's disk writes in the order they were handed over, so
+// typing never waits for the disk. The window thread only queues: it holds the lock for
+// a queue push, never for a write. Whoever needs the disk as the queue leaves it (Undo,
+// a change of undo mode, Save As, shutdown) drains it first.
+class BackgroundWriter {
+public:
+    BackgroundWriter();
+    ~BackgroundWriter(); // runs what is queued, then ends the thread
+    BackgroundWriter(const BackgroundWriter &) = delete;
+    BackgroundWriter &operator=(const BackgroundWriter &) = delete;
+
+    // Runs the job after everything handed over before it.
+    void post(std::function<void()> job);
+    // As post, but a job of the same key that has not started yet is replaced: only the
+    // newest of a run of rewrites of one file is done.
+    void postLatest(const QString &key, std::function<void()> job);
+    // Returns once every job handed over so far has run.
+    void drain();
+    // Jobs handed over and not yet finished.
+    int pending() const;
+
+private:
+    struct Job {
+        QString key; // empty: never replaced
+        std::function<void()> run;
+    };
+    void loop();
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<Job> m_queue;
+    bool m_running = false; // a job is being run
+    bool m_stopping = false;
+    std::thread m_thread;
+};

@@ -1,6 +1,7 @@
 #include "app/form1.h"
 #include "app/settingsstore.h"
 #include "platform/localpagescheme.h"
+#include "platform/memorytuning.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -9,6 +10,7 @@
 
 int main(int argc, char *argv[])
 {
+    keepLargeBuffersForReuse();
     LocalPageScheme::registerScheme();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velquin"));

@@ -2,6 +2,7 @@
 // choice or click until the change is handled (memory undo, manual preview), against sed
 // and uconv doing the same to the same bytes in the same run. Needs a display (run
 // under xvfb-run).
+#include "platform/memorytuning.h"
 #include "app/form1.h"
 #include "app/settingsstore.h"
 #include "editing/tikanfrm.h"
@@ -34,6 +35,7 @@ struct Case {
 
 int main(int argc, char *argv[])
 {
+    keepLargeBuffersForReuse(); // as the program does
     LocalPageScheme::registerScheme();
     QApplication app(argc, argv);
     PageWindow window;

@@ -1,5 +1,6 @@
 // Open of a 10 MB page until the editor shows it and the preview was asked for,
-// against ReadTextFile alone on the same file. Prints both medians.
+// against ReadTextFile alone on the same file just before each open. Prints both medians.
+#include "platform/memorytuning.h"
 #include "app/form1.h"
 #include "app/settingsstore.h"
 #include "benchsupport.h"
@@ -21,6 +22,7 @@
 
 int main(int argc, char *argv[])
 {
+    keepLargeBuffersForReuse(); // as the program does
     LocalPageScheme::registerScheme();
     QApplication app(argc, argv);
     QTemporaryDir dir;
@@ -31,12 +33,13 @@ int main(int argc, char *argv[])
         file.write(htmlLikeText(10 * 1000 * 1000).toUtf8());
     }
 
-    std::vector<double> readOnly;
+    // Also the read alone before any window exists, on an idle process.
+    std::vector<double> idleRead;
     for (int i = 0; i < 7; ++i) {
         QElapsedTimer timer;
         timer.start();
         const QString text = ReadTextFile(document);
-        readOnly.push_back(timer.nsecsElapsed() / 1e6);
+        idleRead.push_back(timer.nsecsElapsed() / 1e6);
         if (text.isEmpty())
             return 1;
     }
@@ -48,12 +51,22 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
     // The undo history in files writes the whole text once more on every change.
+    // The peer read runs just before each open, with the machine in the same state.
+    std::vector<double> readOnly;
     std::vector<double> opensByMode[3];
     for (int mode : {1, 2, 0}) {
         form.Program.UndoMode = qint16(mode);
         for (int i = 0; i < 7; ++i) {
             form.FileNew();
-            QTest::qWait(200);
+            QTest::qWait(1000); // the previous page's work in the engine and on the disk settles
+            {
+                QElapsedTimer timer;
+                timer.start();
+                const QString text = ReadTextFile(document);
+                readOnly.push_back(timer.nsecsElapsed() / 1e6);
+                if (text.isEmpty())
+                    return 1;
+            }
             script.answerFile(document);
             QElapsedTimer timer;
             timer.start();
@@ -64,11 +77,14 @@ int main(int argc, char *argv[])
             QTest::qWait(700); // the rest of the text goes into the editor meanwhile
         }
     }
-    std::printf("ReadTextFile of 10 MB: median %.1f ms\n", median(readOnly));
+    std::printf("ReadTextFile of 10 MB: median %.1f ms just before each open, %.1f ms before any window\n",
+                median(readOnly), median(idleRead));
     const char *names[] = {"no undo history", "undo history in files", "undo history in memory"};
     for (int mode : {1, 2, 0}) {
-        std::printf("Open of 10 MB (editor shows it, preview asked for), %s: median %.1f ms (%.2fx ReadTextFile)\n",
-                    names[mode], median(opensByMode[mode]), median(opensByMode[mode]) / median(readOnly));
+        std::printf("Open of 10 MB (editor shows it, preview asked for), %s: median %.1f ms (%.2fx ReadTextFile just "
+                    "before, %.2fx before any window)\n",
+                    names[mode], median(opensByMode[mode]), median(opensByMode[mode]) / median(readOnly),
+                    median(opensByMode[mode]) / median(idleRead));
     }
     form.close();
     return 0;

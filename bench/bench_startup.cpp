@@ -1,6 +1,7 @@
 // Start-up to the main window shown, untitled document. Each run is a fresh process;
 // the child reports the time from entering main() until the window is exposed, the
 // parent prints the median of the runs and of the whole process lifetimes.
+#include "platform/memorytuning.h"
 #include "app/form1.h"
 #include "app/settingsstore.h"
 #include "benchsupport.h"
@@ -42,6 +43,7 @@ int child(int argc, char *argv[], QElapsedTimer &sinceMain)
 
 int main(int argc, char *argv[])
 {
+    keepLargeBuffersForReuse(); // as the program does
     QElapsedTimer sinceMain;
     sinceMain.start();
     if (argc > 1 && std::strcmp(argv[1], "--child") == 0)

@@ -2,6 +2,7 @@
 // tags of the same bytes in the same run: tag colouring and a colour entry until the
 // editor has repainted, and a keystroke before and after the colouring. Needs a display
 // (run under xvfb-run).
+#include "platform/memorytuning.h"
 #include "app/form1.h"
 #include "app/settingsstore.h"
 #include "platform/localpagescheme.h"
@@ -72,6 +73,7 @@ bool report(const char *what, double ours, double peer, double target)
 
 int main(int argc, char *argv[])
 {
+    keepLargeBuffersForReuse(); // as the program does
     LocalPageScheme::registerScheme();
     QApplication app(argc, argv);
     PageWindow window;

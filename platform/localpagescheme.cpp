@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QPointer>
+#include <QThreadPool>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 
@@ -92,7 +94,10 @@ QString LocalPageScheme::pathForUrl(const QUrl &url)
 
 LocalPageSchemeHandler::LocalPageSchemeHandler(QObject *parent)
     : QWebEngineUrlSchemeHandler(parent)
-{}
+    , m_latestText(std::make_shared<std::atomic<quint64>>(0))
+{
+    m_encoder.setMaxThreadCount(1);
+}
 
 void LocalPageSchemeHandler::setPage(const QString &path, const QByteArray &charset)
 {
@@ -111,7 +116,41 @@ void LocalPageSchemeHandler::setPageText(const QString &path, const QString &tex
     page.text = text;
     page.encoding = encoding;
     page.textPending = true;
+    page.version = ++m_pageVersions;
+    m_latestText->store(page.version);
     m_pages.insert(cleanAbsolute(path), std::move(page));
+}
+
+// A long text is encoded off the window's thread, one text at a time; the job is answered
+// when the bytes are there. A text that a newer one replaced before its turn is skipped:
+// the navigation to the newer text has dropped its request.
+void LocalPageSchemeHandler::encodeThenReply(QWebEngineUrlRequestJob *job, const QString &key)
+{
+    Page &page = m_pages[key];
+    const quint64 version = page.version;
+    QPointer<QWebEngineUrlRequestJob> waiting(job);
+    QPointer<LocalPageSchemeHandler> self(this);
+    m_encoder.start([self, waiting, key, version, latest = m_latestText, text = page.text, encoding = page.encoding] {
+        if (latest->load() != version)
+            return;
+        // Characters the document's encoding cannot hold still show in the page.
+        QByteArray bytes =
+            encodeText(text + QStringLiteral("\r\n"), encoding, Unencodable::AsCharacterReference).bytes;
+        QMetaObject::invokeMethod(self.data(), [self, waiting, key, version, bytes = std::move(bytes)] {
+            if (!self)
+                return;
+            const auto found = self->m_pages.find(key);
+            if (found != self->m_pages.end() && found->version == version && found->textPending) {
+                found->content = bytes;
+                found->text = QString();
+                found->textPending = false;
+            }
+            if (!waiting)
+                return;
+            const QByteArray charset = found != self->m_pages.end() ? found->charset : QByteArray();
+            replyWithBytes(waiting, bytes, htmlType(charset));
+        });
+    });
 }
 
 QUrl LocalPageSchemeHandler::addMemoryPage(const QByteArray &html, const QByteArray &charset)
@@ -150,12 +189,8 @@ void LocalPageSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
     }
     const auto page = m_pages.find(QDir::cleanPath(path));
     if (page != m_pages.end() && page->textPending) {
-        // Characters the document's encoding cannot hold still show in the page.
-        page->content = encodeText(page->text + QStringLiteral("\r\n"), page->encoding,
-                                   Unencodable::AsCharacterReference)
-                            .bytes;
-        page->text = QString();
-        page->textPending = false;
+        encodeThenReply(job, page.key());
+        return;
     }
     if (page == m_pages.end())
         replyWithFile(job, path, {});

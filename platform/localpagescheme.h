@@ -6,8 +6,12 @@
 #include <QHash>
 #include <QMap>
 #include <QString>
+#include <QThreadPool>
 #include <QUrl>
 #include <QWebEngineUrlSchemeHandler>
+
+#include <atomic>
+#include <memory>
 
 // Local pages are served through a scheme of our own: the page asked for is always
 // HTML whatever its extension (the preview file ends in ".tmp"), other files of its
@@ -49,8 +53,13 @@ private:
         QString text;            // to be encoded into content when first asked for
         TextEncoding encoding = TextEncoding::System;
         bool textPending = false;
+        quint64 version = 0; // which hand-over the text is
     };
+    void encodeThenReply(QWebEngineUrlRequestJob *job, const QString &key);
     QHash<QString, Page> m_pages;      // by cleaned absolute path
     QMap<quint64, Page> m_memoryPages; // by number; only the newest few are kept
     quint64 m_memoryCounter = 0;
+    quint64 m_pageVersions = 0;
+    std::shared_ptr<std::atomic<quint64>> m_latestText; // read by the encoder's thread
+    QThreadPool m_encoder;
 };

@@ -28,7 +28,10 @@ bool RefreshPreview(BrowserView &browser, const PreviewSource &source, PreviewTr
                                                        encoding = source.encoding, policy] {
             WriteTextFile(file, text, encoding, policy, FileSync::Fast);
         });
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // The engine's own work on the page runs once the keystroke or the opening is
+        // handled; only a refresh the user asked for lets it run first.
+        if (trigger == PreviewTrigger::Command)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         return true;
     }
     const QByteArray charset = charsetName(source.encoding);

@@ -1,7 +1,7 @@
 #include "app/frmoption.h"
 
-#include "dialogs/dialogwidgets.h"
 #include "app/mainwindowlayout.h"
+#include "dialogs/dialogwidgets.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -31,8 +31,7 @@ frmOption::frmOption(const OptionState &opened, QWidget *parent)
     UpDown1->setAccessibleName(QStringLiteral("フォントサイズ"));
     Label1->setBuddy(UpDown1);
     // Moving the counter shows its whole number; the opening label keeps the exact size.
-    connect(UpDown1, &QSpinBox::valueChanged, Label1,
-            [this](int points) { Label1->setText(fontSizeCaption(points)); });
+    connect(UpDown1, &QSpinBox::valueChanged, Label1, [this](int points) { Label1->setText(fontSizeCaption(points)); });
     Check1 = named(new QCheckBox(QStringLiteral("太字"), editing), QStringLiteral("Check1"));
     Check1->setChecked(opened.bold);
     auto *sizeRow = new QHBoxLayout;
@@ -46,8 +45,10 @@ frmOption::frmOption(const OptionState &opened, QWidget *parent)
     SSTab1->addTab(editing, QStringLiteral("編集"));
 
     auto *undo = new QWidget;
-    Option1 = named(new QRadioButton(QStringLiteral("元に戻す機能を使わない（高速）"), undo), QStringLiteral("Option1"));
-    Option2 = named(new QRadioButton(QStringLiteral("ファイルを使って元に戻す機能を使用"), undo), QStringLiteral("Option2"));
+    Option1 =
+        named(new QRadioButton(QStringLiteral("元に戻す機能を使わない（高速）"), undo), QStringLiteral("Option1"));
+    Option2 =
+        named(new QRadioButton(QStringLiteral("ファイルを使って元に戻す機能を使用"), undo), QStringLiteral("Option2"));
     Option3 = named(new QRadioButton(QStringLiteral("メモリを使って元に戻す機能を使用（高速）"), undo),
                     QStringLiteral("Option3"));
     // A stored mode outside the three leaves all of them unselected.

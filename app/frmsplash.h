@@ -23,4 +23,3 @@ public:
 Q_SIGNALS:
     void progressShown(const QString &message);
 };
-

@@ -2,11 +2,11 @@
 // choice or click until the change is handled (memory undo, manual preview), against sed
 // and uconv doing the same to the same bytes in the same run. Needs a display (run
 // under xvfb-run).
-#include "platform/memorytuning.h"
 #include "app/form1.h"
 #include "app/settingsstore.h"
 #include "editing/tikanfrm.h"
 #include "platform/localpagescheme.h"
+#include "platform/memorytuning.h"
 #include "platform/sourceeditor.h"
 #include "scriptedinteraction.h"
 #include "windowbench.h"

@@ -1,11 +1,11 @@
 // Open of a 10 MB page until the editor shows it and the preview was asked for,
 // against ReadTextFile alone on the same file just before each open. Prints both medians.
-#include "platform/memorytuning.h"
 #include "app/form1.h"
 #include "app/settingsstore.h"
 #include "benchsupport.h"
 #include "platform/browserview.h"
 #include "platform/localpagescheme.h"
+#include "platform/memorytuning.h"
 #include "platform/sourceeditor.h"
 #include "platform/textfile.h"
 #include "scriptedinteraction.h"

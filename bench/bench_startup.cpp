@@ -1,11 +1,11 @@
 // Start-up to the main window shown, untitled document. Each run is a fresh process;
 // the child reports the time from entering main() until the window is exposed, the
 // parent prints the median of the runs and of the whole process lifetimes.
-#include "platform/memorytuning.h"
 #include "app/form1.h"
 #include "app/settingsstore.h"
 #include "benchsupport.h"
 #include "platform/localpagescheme.h"
+#include "platform/memorytuning.h"
 #include "scriptedinteraction.h"
 
 #include <QApplication>

@@ -2,10 +2,10 @@
 // tags of the same bytes in the same run: tag colouring and a colour entry until the
 // editor has repainted, and a keystroke before and after the colouring. Needs a display
 // (run under xvfb-run).
-#include "platform/memorytuning.h"
 #include "app/form1.h"
 #include "app/settingsstore.h"
 #include "platform/localpagescheme.h"
+#include "platform/memorytuning.h"
 #include "platform/sourceeditor.h"
 #include "scriptedinteraction.h"
 #include "windowbench.h"

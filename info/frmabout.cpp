@@ -99,8 +99,8 @@ bool frmAbout::eventFilter(QObject *watched, QEvent *event)
             return false;
         return true;
     }
-    if (watched == Image1 && event->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (watched == Image1 && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         dragLogo();
         return true;
     }

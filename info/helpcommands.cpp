@@ -34,9 +34,8 @@ void ConnectHelp(const HelpMenu &menu, const CommandContext &context, const QStr
     const QString page = helpPagePath(programFolder, nativePathStyle());
     auto help = std::make_shared<QPointer<helpfrm>>();
     auto about = std::make_shared<QPointer<frmAbout>>();
-    connectCommand(menu.mokuji, *context.editor, FocusAfter::Unchanged, [=] {
-        showOnce<helpfrm>(*help, [&] { return new helpfrm(interaction, page, owner); });
-    });
+    connectCommand(menu.mokuji, *context.editor, FocusAfter::Unchanged,
+                   [=] { showOnce<helpfrm>(*help, [&] { return new helpfrm(interaction, page, owner); }); });
     connectCommand(menu.version, *context.editor, FocusAfter::Unchanged,
                    [=] { showOnce<frmAbout>(*about, [&] { return new frmAbout(owner); }); });
 }

@@ -4,8 +4,7 @@
 
 BackgroundWriter::BackgroundWriter()
     : m_thread([this] { loop(); })
-{
-}
+{}
 
 BackgroundWriter::~BackgroundWriter()
 {

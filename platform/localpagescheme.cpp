@@ -134,8 +134,7 @@ void LocalPageSchemeHandler::encodeThenReply(QWebEngineUrlRequestJob *job, const
         if (latest->load() != version)
             return;
         // Characters the document's encoding cannot hold still show in the page.
-        QByteArray bytes =
-            encodeText(text + QStringLiteral("\r\n"), encoding, Unencodable::AsCharacterReference).bytes;
+        QByteArray bytes = encodeText(text + QStringLiteral("\r\n"), encoding, Unencodable::AsCharacterReference).bytes;
         QMetaObject::invokeMethod(self.data(), [self, waiting, key, version, bytes = std::move(bytes)] {
             if (!self)
                 return;

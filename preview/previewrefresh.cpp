@@ -24,10 +24,10 @@ bool RefreshPreview(BrowserView &browser, const PreviewSource &source, PreviewTr
     if (source.writer) {
         browser.navigateFileText(source.previewFile, source.text, source.encoding);
         // A failed write shows nowhere: the page never reads the file.
-        source.writer->postLatest(source.previewFile, [file = source.previewFile, text = source.text,
-                                                       encoding = source.encoding, policy] {
-            WriteTextFile(file, text, encoding, policy, FileSync::Fast);
-        });
+        source.writer->postLatest(source.previewFile,
+                                  [file = source.previewFile, text = source.text, encoding = source.encoding, policy] {
+                                      WriteTextFile(file, text, encoding, policy, FileSync::Fast);
+                                  });
         // The engine's own work on the page runs once the keystroke or the opening is
         // handled; only a refresh the user asked for lets it run first.
         if (trigger == PreviewTrigger::Command)

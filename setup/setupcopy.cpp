@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <cstdio>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace {

@@ -55,9 +55,10 @@ void Form1::Command1_Click()
     if (const std::optional<SetupFailure> failed = carryOutSetup(plan)) {
         MessageRequest failure;
         failure.title = windowTitle();
-        failure.text = QStringLiteral(
-            "OCXファイルが無いか,Systemフォルダの名前が違います。問題を解決できない場合は、Velquinと同じフォルダにあるCom"
-            "ct232.ocx、Tabctl32.ocx、Comdlg32.ocx、Richtx32.ocxをsystemフォルダに手動でコピーしてください。");
+        failure.text =
+            QStringLiteral("OCXファイルが無いか,Systemフォルダの名前が違います。"
+                           "問題を解決できない場合は、Velquinと同じフォルダにある"
+                           "Comct232.ocx、Tabctl32.ocx、Comdlg32.ocx、Richtx32.ocxをsystemフォルダに手動でコピーしてください。");
         failure.details = failed->path + u'\n' + failed->reason;
         failure.icon = MessageIcon::Warning;
         m_interaction.message(this, failure);

@@ -196,8 +196,8 @@ QString Undo(UndoHistory &history, int undoMode, const QString &currentText)
         drop(history.held[1]);
         history.held[1].reset();
         for (int to = 1; to < 3; ++to) {
-            if (!QFile::rename(historyFilePath(history, to + 1), historyFilePath(history, to))
-                && !heldInMemoryOnly(history, to + 1))
+            if (!QFile::rename(historyFilePath(history, to + 1), historyFilePath(history, to)) &&
+                !heldInMemoryOnly(history, to + 1))
                 break;
             recordMove(history, to + 1, to);
         }

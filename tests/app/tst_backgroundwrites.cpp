@@ -2,6 +2,7 @@
 // write had finished: a fast burst of keys on a 1 MB page, Undo straight after a burst,
 // shutdown with writes still queued, and the page's scroll position across refreshes.
 #include "formsession.h"
+#include "pagescript.h"
 #include "platform/browserview.h"
 #include "platform/localpagescheme.h"
 #include "platform/sourceeditor.h"
@@ -12,21 +13,9 @@
 #include <QKeyEvent>
 #include <QSignalSpy>
 
-#include <memory>
-#include <optional>
-
 namespace {
 
 constexpr int loadTimeout = 20000;
-
-QVariant evalJs(BrowserView &view, const QString &script)
-{
-    auto result = std::make_shared<std::optional<QVariant>>();
-    view.page()->runJavaScript(script, [result](const QVariant &value) { *result = value; });
-    if (!QTest::qWaitFor([&] { return result->has_value(); }, loadTimeout))
-        return QStringLiteral("<no answer from the page>");
-    return **result;
-}
 
 // A page of about the given size: numbered paragraphs, ending in an empty marker
 // paragraph that typing fills.
@@ -57,8 +46,10 @@ Form1 &openTyping(Session &s, qsizetype bytes)
 void burst(Form1 &f, const QString &keys)
 {
     for (const QChar key : keys) {
-        QApplication::postEvent(f.Text2, new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key)));
-        QApplication::postEvent(f.Text2, new QKeyEvent(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(key)));
+        QApplication::postEvent(f.Text2,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key)));
+        QApplication::postEvent(f.Text2,
+                                new QKeyEvent(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(key)));
     }
     QCoreApplication::processEvents();
 }
@@ -125,8 +116,8 @@ void BackgroundWritesTest::shutdownWithWritesQueuedLeavesNothing()
     const QStringList left =
         QDir(s.programFolder).entryList({QStringLiteral("modo*.tmp"), QStringLiteral("*$.tmp")}, QDir::Files);
     QCOMPARE(left, QStringList());
-    QVERIFY(QDir(s.dir.path()).entryList({QStringLiteral("*$.tmp"), QStringLiteral(".*velquin*")},
-                                         QDir::Files | QDir::Hidden)
+    QVERIFY(QDir(s.dir.path())
+                .entryList({QStringLiteral("*$.tmp"), QStringLiteral(".*velquin*")}, QDir::Files | QDir::Hidden)
                 .isEmpty());
 }
 

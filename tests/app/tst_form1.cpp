@@ -21,8 +21,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include <functional>
 #include <QTest>
+#include <functional>
 
 #include <memory>
 
@@ -302,12 +302,11 @@ private Q_SLOTS:
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         f.Text2->setFocus();
-        for (const auto &refresh : QList<std::function<void()>>{
-                 [&] { QTest::keyClick(f.Text2, Qt::Key_F4); },
-                 [&] {
-                     f.Check1->click();
-                     QTest::keyClicks(f.Text2, QStringLiteral("q"));
-                 }}) {
+        for (const auto &refresh : QList<std::function<void()>>{[&] { QTest::keyClick(f.Text2, Qt::Key_F4); },
+                                                                [&] {
+                                                                    f.Check1->click();
+                                                                    QTest::keyClicks(f.Text2, QStringLiteral("q"));
+                                                                }}) {
             f.WebBrowser1->navigate(QStringLiteral("about:blank"));
             refresh();
             QCOMPARE(f.WebBrowser1->lastAddress(), f.PreviewFile);

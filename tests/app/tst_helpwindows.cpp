@@ -4,6 +4,7 @@
 #include "formsession.h"
 #include "info/frmabout.h"
 #include "info/helpfrm.h"
+#include "pagescript.h"
 #include "platform/browserview.h"
 #include "platform/localpagescheme.h"
 
@@ -24,22 +25,17 @@ constexpr int loadTimeout = 15000;
 
 QString pageTitle(BrowserView &view)
 {
-    auto result = std::make_shared<std::optional<QVariant>>();
-    view.page()->runJavaScript(QStringLiteral("document.title"), [result](const QVariant &v) { *result = v; });
-    if (!QTest::qWaitFor([&] { return result->has_value(); }, loadTimeout))
-        return QStringLiteral("<no answer>");
-    return (*result)->toString();
+    return evalJs(view, QStringLiteral("document.title"), loadTimeout).toString();
 }
 
 QPoint linkCentre(BrowserView &view)
 {
-    auto result = std::make_shared<std::optional<QVariant>>();
-    view.page()->runJavaScript(QStringLiteral("(function(){ var r = document.getElementById('next')"
-                                              ".getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()"),
-                               [result](const QVariant &v) { *result = v; });
-    if (!QTest::qWaitFor([&] { return result->has_value(); }, loadTimeout))
-        return {};
-    const QVariantList xy = (*result)->toList();
+    const QVariantList xy =
+        evalJs(view,
+               QStringLiteral("(function(){ var r = document.getElementById('next')"
+                              ".getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()"),
+               loadTimeout)
+            .toList();
     return xy.size() == 2 ? QPoint(xy[0].toInt(), xy[1].toInt()) : QPoint();
 }
 
@@ -108,12 +104,14 @@ void HelpWindowsTest::helpShowsThePagesOnce()
 
     // A link clicked as a user clicks it, so the history keeps the step.
     QVERIFY(loads(*help->WebBrowser1, [&] {
-        QTest::mouseClick(help->WebBrowser1->focusProxy(), Qt::LeftButton, Qt::NoModifier, linkCentre(*help->WebBrowser1));
+        QTest::mouseClick(help->WebBrowser1->focusProxy(), Qt::LeftButton, Qt::NoModifier,
+                          linkCentre(*help->WebBrowser1));
     }));
     QCOMPARE(pageTitle(*help->WebBrowser1), QStringLiteral("ファイル"));
     QTest::mouseClick(help->Command2, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(pageTitle(*help->WebBrowser1), QStringLiteral("目次"), loadTimeout);
-    QVERIFY(loads(*help->WebBrowser1, [&] { help->WebBrowser1->navigate(s.program(QStringLiteral("help/files.htm"))); }));
+    QVERIFY(
+        loads(*help->WebBrowser1, [&] { help->WebBrowser1->navigate(s.program(QStringLiteral("help/files.htm"))); }));
     QVERIFY(loads(*help->WebBrowser1, [&] { QTest::mouseClick(help->Command1, Qt::LeftButton); }));
     QCOMPARE(pageTitle(*help->WebBrowser1), QStringLiteral("目次"));
 

@@ -1,8 +1,8 @@
 // The options dialog through the main window: the editor's font and the undo mode, as a
 // user sets them from the Edit menu.
+#include "app/storedsettings.h"
 #include "dialogdriver.h"
 #include "formsession.h"
-#include "app/storedsettings.h"
 #include "platform/sourceeditor.h"
 
 #include <QCheckBox>

@@ -60,7 +60,8 @@ struct Click {
 // Each dialog's confirming button.
 const char *okButtonOf(const QDialog &d)
 {
-    static const QStringList secondButton{QStringLiteral("bodyfrm"), QStringLiteral("frmGrad"), QStringLiteral("frmLay")};
+    static const QStringList secondButton{QStringLiteral("bodyfrm"), QStringLiteral("frmGrad"),
+                                          QStringLiteral("frmLay")};
     if (d.objectName() == u"Marqueefrm")
         return "cmdOK";
     return secondButton.contains(d.objectName()) ? "Command2" : "Command1";
@@ -266,7 +267,8 @@ void PickerButtonsTest::elementDialogs()
          [&f] { f.findChild<QPushButton *>(QStringLiteral("Command20"))->click(); }},
         {QStringLiteral("<p><layer left= top=>\r\nword</layer>\r\n</p>"), true,
          [&f] { f.findChild<QPushButton *>(QStringLiteral("Command35"))->click(); }},
-        {QStringLiteral("<p><hr></p>"), true, [&f] { f.findChild<QPushButton *>(QStringLiteral("Command8"))->click(); }},
+        {QStringLiteral("<p><hr></p>"), true,
+         [&f] { f.findChild<QPushButton *>(QStringLiteral("Command8"))->click(); }},
         {QStringLiteral("<p><img src=\"\"></p>"), true,
          [&f] { f.findChild<QPushButton *>(QStringLiteral("Command10"))->click(); }},
         {QStringLiteral("<p><marquee>word</marquee></p>"), false,

@@ -37,7 +37,10 @@ private Q_SLOTS:
     {
         Log log;
         BackgroundWriter writer;
-        writer.post([&] { pause(80); log.add("slow"); });
+        writer.post([&] {
+            pause(80);
+            log.add("slow");
+        });
         writer.postLatest("page", [&] { log.add("page 1"); });
         writer.post([&] { log.add("history 1"); });
         writer.postLatest("page", [&] { log.add("page 2"); });
@@ -49,7 +52,10 @@ private Q_SLOTS:
         QCOMPARE(log.entries, (QStringList{"slow", "page 3", "history 1", "other"}));
 
         // A key whose job already started is queued anew.
-        writer.postLatest("page", [&] { pause(50); log.add("page 4"); });
+        writer.postLatest("page", [&] {
+            pause(50);
+            log.add("page 4");
+        });
         pause(20);
         writer.postLatest("page", [&] { log.add("page 5"); });
         writer.drain();
@@ -62,7 +68,10 @@ private Q_SLOTS:
         Log log;
         {
             BackgroundWriter writer;
-            writer.post([&] { pause(50); log.add("first"); });
+            writer.post([&] {
+                pause(50);
+                log.add("first");
+            });
             writer.postLatest("page", [&] { log.add("second"); });
         }
         QCOMPARE(log.entries, (QStringList{"first", "second"}));

@@ -1,3 +1,4 @@
+#include "pagescript.h"
 #include "platform/browserview.h"
 #include "platform/localpagescheme.h"
 
@@ -34,11 +35,7 @@ void writeFile(const QString &path, const QByteArray &bytes)
 // The result of a script run in the shown page.
 QVariant evalJs(BrowserView &view, const QString &script)
 {
-    auto result = std::make_shared<std::optional<QVariant>>();
-    view.page()->runJavaScript(script, [result](const QVariant &value) { *result = value; });
-    if (!QTest::qWaitFor([&] { return result->has_value(); }, loadTimeout))
-        return QStringLiteral("<no answer from the page>");
-    return **result;
+    return ::evalJs(view, script, loadTimeout);
 }
 
 QString textOf(BrowserView &view, const QString &id)

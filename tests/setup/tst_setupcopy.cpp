@@ -57,8 +57,8 @@ struct Source {
     {
         writeFile(folder + QStringLiteral("/Velquin"), "program v2");
         QFile::setPermissions(folder + QStringLiteral("/Velquin"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                  QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
         writeFile(folder + QStringLiteral("/help/help.htm"), "contents v2");
         writeFile(folder + QStringLiteral("/help/pages/files.htm"), "files v2");
         writeFile(folder + QStringLiteral("/Setup"), "installer");
@@ -96,8 +96,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("unchanged");
         QTest::newRow("both differ") << QByteArray("program v1") << QByteArray("contents v1")
                                      << QStringList{"/Velquin", "/help"} << QStringList{};
-        QTest::newRow("only the help") << QByteArray("program v2") << QByteArray("contents v1")
-                                       << QStringList{"/help"} << QStringList{"/Velquin"};
+        QTest::newRow("only the help") << QByteArray("program v2") << QByteArray("contents v1") << QStringList{"/help"}
+                                       << QStringList{"/Velquin"};
         QTest::newRow("both the same") << QByteArray("program v2") << QByteArray("contents v2") << QStringList{}
                                        << QStringList{"/Velquin", "/help"};
     }
@@ -135,8 +135,7 @@ private Q_SLOTS:
         writeFile(target + QStringLiteral("/Velquin"), "program v1");
         writeFile(target + QStringLiteral("/help/old.htm"), "gone in v2");
         QVERIFY(::link(QFile::encodeName(target + QStringLiteral("/Velquin")).constData(),
-                       QFile::encodeName(source.dir.filePath(QStringLiteral("hardlink"))).constData())
-                == 0);
+                       QFile::encodeName(source.dir.filePath(QStringLiteral("hardlink"))).constData()) == 0);
 
         QCOMPARE(carryOutSetup(planSetup(source.folder, target)), std::nullopt);
         QCOMPARE(treeOf(target), fullCopy);
@@ -149,11 +148,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed"); // "<target>" stands for the target folder
         QTest::addColumn<QString>("breakage");
         QTest::addColumn<QString>("failingPath"); // relative to the source's temporary folder
-        QTest::newRow("empty text") << "" << "" << "";
-        QTest::newRow("relative text") << "installed" << "" << "";
-        QTest::newRow("help missing beside the installer") << "<target>" << "no help" << "program/help";
-        QTest::newRow("a help page unreadable") << "<target>" << "dangling page" << "";
-        QTest::newRow("folder under a file") << "<file>/sub" << "" << "";
+        QTest::newRow("empty text") << ""
+                                    << ""
+                                    << "";
+        QTest::newRow("relative text") << "installed"
+                                       << ""
+                                       << "";
+        QTest::newRow("help missing beside the installer") << "<target>"
+                                                           << "no help"
+                                                           << "program/help";
+        QTest::newRow("a help page unreadable") << "<target>"
+                                                << "dangling page"
+                                                << "";
+        QTest::newRow("folder under a file") << "<file>/sub"
+                                             << ""
+                                             << "";
     }
     void failsWithoutAnyChange()
     {

@@ -15,9 +15,9 @@
 namespace {
 
 const QString doneText = QStringLiteral("OCXのセットアップが終わりました。");
-const QString failureText =
-    QStringLiteral("OCXファイルが無いか,Systemフォルダの名前が違います。問題を解決できない場合は、Velquinと同じフォルダにあるC"
-                   "omct232.ocx、Tabctl32.ocx、Comdlg32.ocx、Richtx32.ocxをsystemフォルダに手動でコピーしてください。");
+// Byte for byte, in one piece.
+const QString failureText = QString::fromUtf8(
+    "OCXファイルが無いか,Systemフォルダの名前が違います。問題を解決できない場合は、Velquinと同じフォルダにあるComct232.ocx、Tabctl32.ocx、Comdlg32.ocx、Richtx32.ocxをsystemフォルダに手動でコピーしてください。");
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -134,8 +134,8 @@ private Q_SLOTS:
         setup.pressOk(setup.target);
 
         const auto said = setup.script.askedOf(QStringLiteral("message"));
-        QCOMPARE(said.first().text, QStringLiteral("次のファイルは既にあります。置き換えますか？\n") + setup.target
-                                        + QStringLiteral("/Velquin"));
+        QCOMPARE(said.first().text, QStringLiteral("次のファイルは既にあります。置き換えますか？\n") + setup.target +
+                                        QStringLiteral("/Velquin"));
         QCOMPARE(said.first().buttons, MessageButtons::YesNo);
         const bool replaced = answer == MessageAnswer::Yes;
         QCOMPARE(said.size(), replaced ? 2 : 1);

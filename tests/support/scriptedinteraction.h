@@ -19,7 +19,7 @@ public:
     struct Asked {
         QString kind; // "message", "prompt", "file", "print", "font", "color", "modal"
         QString title;
-        QString text; // message text, prompt label, file filter
+        QString text;    // message text, prompt label, file filter
         QString details; // a message's text below the text
         MessageButtons buttons = MessageButtons::Ok;
         FileDialogMode fileMode = FileDialogMode::Open;

@@ -13,8 +13,8 @@
 
 #include <chrono>
 #include <functional>
-#include <thread>
 #include <memory>
+#include <thread>
 
 #include <algorithm>
 #include <array>
@@ -167,8 +167,9 @@ void TestUndoHistory::undoAndRedo_data()
     QTest::addColumn<bool>("canUndo");
     QTest::addColumn<bool>("canRedo");
 
-    for (const auto &[mode, name] : {std::pair(undoModeFiles, "files"), std::pair(filesInBackground, "files in background"),
-                                      std::pair(undoModeMemory, "memory")}) {
+    for (const auto &[mode, name] :
+         {std::pair(undoModeFiles, "files"), std::pair(filesInBackground, "files in background"),
+          std::pair(undoModeMemory, "memory")}) {
         QTest::addRow("%s: four changes", name)
             << mode << "" << T(3) << QStringList{T(3), T(2), T(1), T(0)} << QString() << true << false;
         QTest::addRow("%s: undo", name) << mode << "u" << T(2) << QStringList{T(3), T(1), T(0), ""} << T(3) << true
@@ -392,7 +393,7 @@ void TestUndoHistory::switchMovesTheHistory_data()
     QTest::addColumn<int>("to");
     QTest::addColumn<QStringList>("before"); // the history in the old mode, positions 0..3
     QTest::addColumn<bool>("withRedo");
-    QTest::addColumn<QStringList>("files");  // what each mode holds afterwards
+    QTest::addColumn<QStringList>("files"); // what each mode holds afterwards
     QTest::addColumn<QStringList>("memory");
     QTest::addColumn<bool>("redoKept");
 
@@ -408,13 +409,14 @@ void TestUndoHistory::switchMovesTheHistory_data()
         << QStringList{T(3), "", T(1), ""} << false;
     QTest::newRow("files to off") << undoModeFiles << undoModeOff << four << true << none << none << false;
     QTest::newRow("memory to off") << undoModeMemory << undoModeOff << four << true << none << none << false;
-    QTest::newRow("off to files starts with the text") << undoModeOff << undoModeFiles << none << false
-                                                       << QStringList{T(9), "", "", ""} << none << false;
-    QTest::newRow("off to memory starts with the text") << undoModeOff << undoModeMemory << none << false << none
-                                                        << QStringList{T(9), "", "", ""} << false;
-    QTest::newRow("same mode touches nothing") << undoModeFiles << undoModeFiles << four << true << four << none << true;
-    QTest::newRow("outside the modes counts as off") << 7 << undoModeMemory << none << false << none
-                                                     << QStringList{T(9), "", "", ""} << false;
+    QTest::newRow("off to files starts with the text")
+        << undoModeOff << undoModeFiles << none << false << QStringList{T(9), "", "", ""} << none << false;
+    QTest::newRow("off to memory starts with the text")
+        << undoModeOff << undoModeMemory << none << false << none << QStringList{T(9), "", "", ""} << false;
+    QTest::newRow("same mode touches nothing")
+        << undoModeFiles << undoModeFiles << four << true << four << none << true;
+    QTest::newRow("outside the modes counts as off")
+        << 7 << undoModeMemory << none << false << none << QStringList{T(9), "", "", ""} << false;
 }
 
 void TestUndoHistory::switchMovesTheHistory()

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 BackgroundWriter::BackgroundWriter()
     : m_thread([this] { loop(); })
 {}
@@ -53,8 +59,18 @@ int BackgroundWriter::pending() const
     return int(m_queue.size()) + (m_running ? 1 : 0);
 }
 
+void yieldToTheWindow()
+{
+#if defined(__linux__)
+    // A nice value of its own for this thread: on a busy machine the window's thread
+    // comes first, and the disk work catches up between keystrokes.
+    setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 10);
+#endif
+}
+
 void BackgroundWriter::loop()
 {
+    yieldToTheWindow();
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });

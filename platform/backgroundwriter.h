@@ -8,6 +8,10 @@
 #include <mutex>
 #include <thread>
 
+// Gives the calling thread less of a busy machine than the window's thread: for threads
+// that do the window's heavy work behind it.
+void yieldToTheWindow();
+
 // One thread that does the program's disk writes in the order they were handed over, so
 // typing never waits for the disk. The window thread only queues: it holds the lock for
 // a queue push, never for a write. Whoever needs the disk as the queue leaves it (Undo,

@@ -1,5 +1,7 @@
 #include "platform/localpagescheme.h"
 
+#include "platform/backgroundwriter.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -133,6 +135,7 @@ void LocalPageSchemeHandler::encodeThenReply(QWebEngineUrlRequestJob *job, const
     m_encoder.start([self, waiting, key, version, latest = m_latestText, text = page.text, encoding = page.encoding] {
         if (latest->load() != version)
             return;
+        yieldToTheWindow();
         // Characters the document's encoding cannot hold still show in the page.
         QByteArray bytes = encodeText(text + QStringLiteral("\r\n"), encoding, Unencodable::AsCharacterReference).bytes;
         QMetaObject::invokeMethod(self.data(), [self, waiting, key, version, bytes = std::move(bytes)] {

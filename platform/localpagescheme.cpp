@@ -136,8 +136,10 @@ void LocalPageSchemeHandler::encodeThenReply(QWebEngineUrlRequestJob *job, const
         if (latest->load() != version)
             return;
         yieldToTheWindow();
-        // Characters the document's encoding cannot hold still show in the page.
-        QByteArray bytes = encodeText(text + QStringLiteral("\r\n"), encoding, Unencodable::AsCharacterReference).bytes;
+        // Characters the document's encoding cannot hold still show in the page. The
+        // closing CR LF is encoded on its own, so the long text is not copied to add it.
+        QByteArray bytes = encodeText(text, encoding, Unencodable::AsCharacterReference).bytes;
+        bytes += encodeText(QStringLiteral("\r\n"), encoding).bytes.sliced(byteOrderMark(encoding).size());
         QMetaObject::invokeMethod(self.data(), [self, waiting, key, version, bytes = std::move(bytes)] {
             if (!self)
                 return;

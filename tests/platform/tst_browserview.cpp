@@ -133,6 +133,8 @@ private Q_SLOTS:
     void remoteResources();
     void charset_data();
     void charset();
+    void textServedInItsEncoding_data();
+    void textServedInItsEncoding();
     void showsTheCurrentBytesOnEachNavigation();
     void panesShowTheirOwnPagesAtOnce();
     void aboutBlankIsAnEmptyPage();
@@ -332,6 +334,36 @@ void TestBrowserView::charset()
     }
     QCOMPARE(pane.view.lastAddress(), path);
     QCOMPARE(textOf(pane.view, QStringLiteral("t")), QStringLiteral("あ漢字"));
+}
+
+// The editor's text served at the preview file's address reads as the file written in
+// the document's encoding would, whatever that encoding; the newest text wins.
+void TestBrowserView::textServedInItsEncoding_data()
+{
+    QTest::addColumn<int>("encoding");
+    QTest::newRow("UTF-8") << int(TextEncoding::System);
+    QTest::newRow("UTF-8 with BOM") << int(TextEncoding::Utf8WithBom);
+    QTest::newRow("UTF-16LE") << int(TextEncoding::Utf16LE);
+    QTest::newRow("UTF-16BE") << int(TextEncoding::Utf16BE);
+    QTest::newRow("Shift_JIS") << int(TextEncoding::Cp932);
+    QTest::newRow("EUC-JP") << int(TextEncoding::EucJp);
+    QTest::newRow("Windows-1252, with a character it lacks") << int(TextEncoding::Windows1252);
+}
+
+void TestBrowserView::textServedInItsEncoding()
+{
+    QFETCH(int, encoding);
+    const auto in = TextEncoding(encoding);
+    const QString text = in == TextEncoding::Windows1252 ? QStringLiteral("café 漢") : QStringLiteral("あ漢字 café");
+    const QString path = inPages(QStringLiteral("served.htm$.tmp"));
+    Pane pane;
+    QVERIFY(loads(pane.view, [&] { pane.view.navigateFileText(path, QStringLiteral("<p id=\"t\">old</p>"), in); }));
+    QVERIFY(loads(pane.view, [&] {
+        pane.view.navigateFileText(path, QStringLiteral("<p id=\"t\">") + text + QStringLiteral("</p>"), in);
+    }));
+    QCOMPARE(pane.view.lastAddress(), path);
+    QCOMPARE(textOf(pane.view, QStringLiteral("t")), text);
+    QVERIFY(!QFile::exists(path)); // nothing was written
 }
 
 void TestBrowserView::showsTheCurrentBytesOnEachNavigation()

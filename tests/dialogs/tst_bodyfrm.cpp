@@ -49,13 +49,7 @@ void setMix(const QDialog &d, int red, int green, int blue)
 // leave it open: the script closes it then). Returns what the opener gave.
 std::optional<BodyWrap> run(const DialogSetup &setup, const DialogSetup &finish, ScriptedInteraction &script)
 {
-    script.answerModal([&](QDialog &d) {
-        setup(d);
-        finish(d);
-        if (d.result() != QDialog::Accepted)
-            d.close();
-        return d.result();
-    });
+    answerWithSteps(script, setup, finish);
     return openBodyAttributes(script.interaction(), nullptr);
 }
 

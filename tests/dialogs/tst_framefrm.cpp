@@ -25,20 +25,7 @@ Q_DECLARE_METATYPE(ChooseRest)
 
 namespace {
 
-// The link path chooser as the opener passes it: each call gives the next scripted path.
-struct Chooser {
-    QStringList answers;
-    int calls = 0;
-    ChoosePath function()
-    {
-        return [this](QWidget *over) {
-            if (!over)
-                qFatal("chooser shown over nothing");
-            ++calls;
-            return answers.isEmpty() ? QString() : answers.takeFirst();
-        };
-    }
-};
+using Chooser = ScriptedPicker;
 
 QString in(const char *family, int i)
 {
@@ -55,13 +42,7 @@ QString lines(const QStringList &parts)
 std::optional<QString> run(const DialogSetup &setup, const DialogSetup &finish, ScriptedInteraction &script,
                            Chooser &chooser)
 {
-    script.answerModal([&](QDialog &d) {
-        setup(d);
-        finish(d);
-        if (d.result() != QDialog::Accepted)
-            d.close();
-        return d.result();
-    });
+    answerWithSteps(script, setup, finish);
     return openFrameset(script.interaction(), nullptr, chooser.function());
 }
 

@@ -17,34 +17,14 @@ Q_DECLARE_METATYPE(DialogSetup)
 
 namespace {
 
-// The link path chooser as the opener passes it: each call gives the next scripted path,
-// "" (its Cancel) once they run out.
-struct Chooser {
-    QStringList answers;
-    int calls = 0;
-    ChoosePath function()
-    {
-        return [this](QWidget *over) {
-            if (!over)
-                qFatal("chooser shown over nothing");
-            ++calls;
-            return answers.isEmpty() ? QString() : answers.takeFirst();
-        };
-    }
-};
+using Chooser = ScriptedPicker;
 
 // Opens the dialog, runs the setup on it, then ends it with the given step (the script
 // closes it when the step leaves it open). Gives what the opener would insert, or nothing.
 std::optional<QString> run(const DialogSetup &setup, const DialogSetup &finish, ScriptedInteraction &script,
                            Chooser &chooser)
 {
-    script.answerModal([&](QDialog &d) {
-        setup(d);
-        finish(d);
-        if (d.result() != QDialog::Accepted)
-            d.close();
-        return d.result();
-    });
+    answerWithSteps(script, setup, finish);
     return openInlineFrame(script.interaction(), nullptr, chooser.function());
 }
 

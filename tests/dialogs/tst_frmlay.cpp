@@ -16,20 +16,7 @@ Q_DECLARE_METATYPE(DialogSetup)
 
 namespace {
 
-// The colour mixer as the opener passes it: each call gives the next scripted code.
-struct Mixer {
-    QStringList answers;
-    int calls = 0;
-    ChooseColor function()
-    {
-        return [this](QWidget *over) {
-            if (!over)
-                qFatal("mixer shown over nothing");
-            ++calls;
-            return answers.isEmpty() ? QString() : answers.takeFirst();
-        };
-    }
-};
+using Mixer = ScriptedPicker;
 
 // Opens the dialog, runs the setup on it, then ends it with the given step (the script
 // closes it when the step leaves it open). Gives what the opener would put in place of a
@@ -37,13 +24,7 @@ struct Mixer {
 std::optional<QString> run(const DialogSetup &setup, const DialogSetup &finish, ScriptedInteraction &script,
                            Mixer &mixer)
 {
-    script.answerModal([&](QDialog &d) {
-        setup(d);
-        finish(d);
-        if (d.result() != QDialog::Accepted)
-            d.close();
-        return d.result();
-    });
+    answerWithSteps(script, setup, finish);
     const auto wrap = openLayer(script.interaction(), nullptr, mixer.function());
     if (!wrap)
         return std::nullopt;

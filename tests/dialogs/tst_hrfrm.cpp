@@ -22,13 +22,7 @@ namespace {
 // closes it when the step leaves it open). Gives what the opener would insert, or nothing.
 std::optional<QString> run(const DialogSetup &setup, const DialogSetup &finish, ScriptedInteraction &script)
 {
-    script.answerModal([&](QDialog &d) {
-        setup(d);
-        finish(d);
-        if (d.result() != QDialog::Accepted)
-            d.close();
-        return d.result();
-    });
+    answerWithSteps(script, setup, finish);
     return openHorizontalRule(script.interaction(), nullptr);
 }
 

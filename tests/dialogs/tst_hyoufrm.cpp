@@ -25,13 +25,7 @@ namespace {
 std::optional<QString> run(const QString &dialog, const DialogSetup &setup, const DialogSetup &finish,
                            ScriptedInteraction &script)
 {
-    script.answerModal([&](QDialog &d) {
-        setup(d);
-        finish(d);
-        if (d.result() != QDialog::Accepted)
-            d.close();
-        return d.result();
-    });
+    answerWithSteps(script, setup, finish);
     const auto around = [](const auto &wrap) -> std::optional<QString> {
         if (!wrap)
             return std::nullopt;

@@ -22,13 +22,7 @@ namespace {
 // selection "SEL", or nothing.
 std::optional<QString> run(const DialogSetup &setup, const DialogSetup &finish, ScriptedInteraction &script)
 {
-    script.answerModal([&](QDialog &d) {
-        setup(d);
-        finish(d);
-        if (d.result() != QDialog::Accepted)
-            d.close();
-        return d.result();
-    });
+    answerWithSteps(script, setup, finish);
     const auto wrap = openMarquee(script.interaction(), nullptr);
     if (!wrap)
         return std::nullopt;

@@ -1,5 +1,7 @@
 #include "dialogdriver.h"
 
+#include <QDialog>
+
 void click(const QWidget &window, const QString &name)
 {
     child<QAbstractButton>(window, name)->click();
@@ -43,4 +45,16 @@ QStringList itemsOf(const QWidget &window, const QString &name)
         return items;
     }
     return itemsOf(child<QListWidget>(window, name));
+}
+
+void answerWithSteps(ScriptedInteraction &script, std::function<void(QDialog &)> setup,
+                     std::function<void(QDialog &)> finish)
+{
+    script.answerModal([setup = std::move(setup), finish = std::move(finish)](QDialog &d) {
+        setup(d);
+        finish(d);
+        if (d.result() != QDialog::Accepted)
+            d.close();
+        return d.result();
+    });
 }

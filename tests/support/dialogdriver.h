@@ -3,6 +3,8 @@
 // Driving a window's controls by the names the program gives them, as a user would:
 // find, click, type, pick a list item, read the items. A control that is not there is
 // reported with its name and stops the run, so a renamed control shows at once.
+#include "scriptedinteraction.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 template <class T>
 T *child(const QWidget &window, const QString &name)
@@ -33,3 +37,25 @@ void pick(const QWidget &window, const QString &name, const QString &item);
 // The texts of a list box's or drop-down list's items, in order.
 QStringList itemsOf(const QWidget &window, const QString &name);
 QStringList itemsOf(const QListWidget *list);
+
+// A picker as an opener passes it to a dialog (the link path chooser, the colour mixer):
+// each call gives the next scripted answer, "" once they run out. It must be shown over a
+// window.
+struct ScriptedPicker {
+    QStringList answers;
+    int calls = 0;
+    std::function<QString(QWidget *over)> function()
+    {
+        return [this](QWidget *over) {
+            if (!over)
+                qFatal("picker shown over nothing");
+            ++calls;
+            return answers.isEmpty() ? QString() : answers.takeFirst();
+        };
+    }
+};
+
+// Answers the next modal window: the setup, then the finishing step; a window the step
+// left open is closed with its close box.
+void answerWithSteps(ScriptedInteraction &script, std::function<void(QDialog &)> setup,
+                     std::function<void(QDialog &)> finish);

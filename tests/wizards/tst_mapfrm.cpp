@@ -19,20 +19,7 @@ Q_DECLARE_METATYPE(DialogSetup)
 
 namespace {
 
-// The link path chooser as the opener passes it: each call takes the next scripted path.
-struct Chooser {
-    QStringList answers;
-    int calls = 0;
-    ChoosePath function()
-    {
-        return [this](QWidget *over) {
-            if (!over)
-                qFatal("chooser shown over nothing");
-            ++calls;
-            return answers.isEmpty() ? QString() : answers.takeFirst();
-        };
-    }
-};
+using Chooser = ScriptedPicker;
 
 MapCanvas *canvas(const QDialog &d)
 {

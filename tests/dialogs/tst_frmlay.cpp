@@ -31,13 +31,6 @@ std::optional<QString> run(const DialogSetup &setup, const DialogSetup &finish, 
     return wrap->opening + QStringLiteral("SEL") + wrap->closing;
 }
 
-void showAndWait(QDialog &d)
-{
-    d.show();
-    if (!QTest::qWaitForWindowExposed(&d))
-        qFatal("dialog not shown");
-}
-
 const DialogSetup ok = [](QDialog &d) { click(d, "Command2"); };
 
 } // namespace

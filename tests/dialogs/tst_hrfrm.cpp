@@ -26,13 +26,6 @@ std::optional<QString> run(const DialogSetup &setup, const DialogSetup &finish, 
     return openHorizontalRule(script.interaction(), nullptr);
 }
 
-void showAndWait(QDialog &d)
-{
-    d.show();
-    if (!QTest::qWaitForWindowExposed(&d))
-        qFatal("dialog not shown");
-}
-
 const DialogSetup ok = [](QDialog &d) { click(d, "Command1"); };
 
 } // namespace

@@ -46,28 +46,6 @@ std::optional<QString> runToOk(const QString &dialog, const DialogSetup &setup)
     return result;
 }
 
-void showAndWait(QDialog &d)
-{
-    d.show();
-    if (!QTest::qWaitForWindowExposed(&d))
-        qFatal("dialog not shown");
-}
-
-void ctrlClick(QListWidget *list, const QString &item)
-{
-    const QList<QListWidgetItem *> found = list->findItems(item, Qt::MatchExactly);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      list->visualItemRect(found.first()).center());
-}
-
-QStringList selectedTexts(const QListWidget *list)
-{
-    QStringList texts;
-    for (const QListWidgetItem *item : list->selectedItems())
-        texts << item->text();
-    return texts;
-}
-
 void expectCaptionedField(const QDialog &d, const char *box, const QString &caption, const char *field,
                           const QString &text)
 {

@@ -29,28 +29,6 @@ std::optional<QString> run(const DialogSetup &setup, const DialogSetup &finish, 
     return wrap->opening + QStringLiteral("SEL") + wrap->closing;
 }
 
-void showAndWait(QDialog &d)
-{
-    d.show();
-    if (!QTest::qWaitForWindowExposed(&d))
-        qFatal("dialog not shown");
-}
-
-void ctrlClick(QListWidget *list, const QString &item)
-{
-    const QList<QListWidgetItem *> found = list->findItems(item, Qt::MatchExactly);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      list->visualItemRect(found.first()).center());
-}
-
-QStringList selectedTexts(const QListWidget *list)
-{
-    QStringList texts;
-    for (const QListWidgetItem *item : list->selectedItems())
-        texts << item->text();
-    return texts;
-}
-
 const DialogSetup ok = [](QDialog &d) { click(d, "cmdOK"); };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "dialogdriver.h"
 
 #include <QDialog>
+#include <QTest>
 
 void click(const QWidget &window, const QString &name)
 {
@@ -57,4 +58,28 @@ void answerWithSteps(ScriptedInteraction &script, std::function<void(QDialog &)>
             d.close();
         return d.result();
     });
+}
+
+void showAndWait(QWidget &window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        qFatal("%s not shown", qPrintable(window.objectName()));
+}
+
+void ctrlClick(QListWidget *list, const QString &item)
+{
+    const QList<QListWidgetItem *> found = list->findItems(item, Qt::MatchExactly);
+    if (found.isEmpty())
+        qFatal("no item %s in %s", qPrintable(item), qPrintable(list->objectName()));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(found.first()).center());
+}
+
+QStringList selectedTexts(const QListWidget *list)
+{
+    QStringList texts;
+    for (const QListWidgetItem *item : list->selectedItems())
+        texts << item->text();
+    return texts;
 }

@@ -38,6 +38,13 @@ void pick(const QWidget &window, const QString &name, const QString &item);
 QStringList itemsOf(const QWidget &window, const QString &name);
 QStringList itemsOf(const QListWidget *list);
 
+// Shows the window and waits until it is on the screen.
+void showAndWait(QWidget &window);
+// A Ctrl+click on the list item with exactly this text.
+void ctrlClick(QListWidget *list, const QString &item);
+// The texts of a list's selected items, in order.
+QStringList selectedTexts(const QListWidget *list);
+
 // A picker as an opener passes it to a dialog (the link path chooser, the colour mixer):
 // each call gives the next scripted answer, "" once they run out. It must be shown over a
 // window.

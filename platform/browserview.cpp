@@ -1,6 +1,7 @@
 #include "platform/browserview.h"
 
 #include "platform/localpagescheme.h"
+#include "platform/pagesandbox.h"
 #include "platform/textencoding.h"
 
 #include <QApplication>
@@ -32,8 +33,7 @@ SharedEngine sharedEngine()
         settings->setDefaultTextEncoding(QString::fromLatin1(systemCharsetName()));
         // Lets window.open reach createWindow, where it is refused and reported.
         settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
-        // A page on disk may use pictures and style sheets from the web, as in a browser.
-        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+        sandboxProfile(profile);
     }
     return {profile, handler};
 }
@@ -72,6 +72,7 @@ BrowserView::BrowserView(QWidget *parent)
 {
     auto *noWindows = new NoWindowsPage(sharedEngine().profile, this);
     setPage(noWindows);
+    refusePermissions(noWindows);
     connect(noWindows, &QWebEnginePage::loadingChanged, this, &BrowserView::onLoadingChanged);
 }
 

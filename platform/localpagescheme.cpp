@@ -3,11 +3,14 @@
 #include "platform/backgroundwriter.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QPointer>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QThreadPool>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
@@ -17,6 +20,32 @@ namespace {
 // Memory pages live under a host of their own, so a relative address in one resolves to
 // nothing rather than to a file on disk.
 constexpr char memoryHost[] = "memory";
+
+QString cleanAbsolute(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+constexpr char resourceHost[] = "res";
+constexpr int frameHostDigits = 32;
+
+bool isFileHost(const QString &host)
+{
+    if (host == QLatin1String(LocalPageScheme::host) || host == QLatin1String(resourceHost))
+        return true;
+    static const QRegularExpression frameHost(QStringLiteral("^f[0-9a-f]{%1}$").arg(frameHostDigits));
+    return frameHost.match(host).hasMatch();
+}
+
+QString runMark()
+{
+    static const QString mark = [] {
+        QByteArray bytes(16, Qt::Uninitialized);
+        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+        return QStringLiteral("shown=") + QString::fromLatin1(bytes.toHex());
+    }();
+    return mark;
+}
 
 // Enough for the history of a few panes; an older memory page goes back as "not found".
 constexpr int keptMemoryPages = 16;
@@ -57,11 +86,6 @@ void replyWithFile(QWebEngineUrlRequestJob *job, const QString &path, const QByt
     job->reply(contentType.isEmpty() ? QMimeDatabase().mimeTypeForFile(info).name().toLatin1() : contentType, file);
 }
 
-QString cleanAbsolute(const QString &path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
 } // namespace
 
 void LocalPageScheme::registerScheme()
@@ -71,9 +95,11 @@ void LocalPageScheme::registerScheme()
     QWebEngineUrlScheme scheme(name);
     // A host part makes the addresses hierarchical, so relative references resolve.
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
-    // Local like file://: remote pages cannot reach it, while its pages may load each
-    // other and file:// content (pictures, style sheets, frames).
-    scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed);
+    // Local like file://: remote pages cannot reach it, while its pages may show each
+    // other and file:// content (pictures, style sheets, frames). Each page gets an origin
+    // of its own, as a file opened in a browser does, so no script reads another page's
+    // document, a local picture drawn into a canvas or a style sheet's rules.
+    scheme.setFlags(QWebEngineUrlScheme::LocalAccessAllowed | QWebEngineUrlScheme::SecureScheme);
     QWebEngineUrlScheme::registerScheme(scheme);
 }
 
@@ -87,9 +113,42 @@ QUrl LocalPageScheme::urlForPath(const QString &path)
     return url;
 }
 
+QUrl LocalPageScheme::frameUrlForPath(const QString &path)
+{
+    QUrl url = urlForPath(path);
+    const QByteArray digest =
+        QCryptographicHash::hash(url.path(QUrl::FullyEncoded).toUtf8(), QCryptographicHash::Sha256);
+    url.setHost(QLatin1Char('f') + QString::fromLatin1(digest.toHex().left(frameHostDigits)));
+    return url;
+}
+
+QUrl LocalPageScheme::resourceUrlForPath(const QString &path)
+{
+    QUrl url = urlForPath(path);
+    url.setHost(QString::fromLatin1(resourceHost));
+    return url;
+}
+
+bool LocalPageScheme::isResourceUrl(const QUrl &url)
+{
+    return url.scheme() == QLatin1String(name) && url.host() == QLatin1String(resourceHost);
+}
+
+QUrl LocalPageScheme::markedFileUrl(const QString &path)
+{
+    QUrl url = QUrl::fromLocalFile(cleanAbsolute(path));
+    url.setQuery(runMark());
+    return url;
+}
+
+bool LocalPageScheme::isMarkedFileUrl(const QUrl &url)
+{
+    return url.isLocalFile() && url.query() == runMark();
+}
+
 QString LocalPageScheme::pathForUrl(const QUrl &url)
 {
-    if (url.scheme() != QLatin1String(name) || url.host() != QLatin1String(host))
+    if (url.scheme() != QLatin1String(name) || !isFileHost(url.host()))
         return {};
     return url.path(QUrl::FullyDecoded);
 }
@@ -189,6 +248,12 @@ void LocalPageSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
     const QString path = LocalPageScheme::pathForUrl(url);
     if (path.isEmpty()) {
         job->fail(QWebEngineUrlRequestJob::UrlInvalid);
+        return;
+    }
+    // Only a request the engine let through as a plain (no-CORS) one gets here: the file
+    // itself answers it, so what it loads counts as another origin's, as a file would.
+    if (LocalPageScheme::isResourceUrl(url)) {
+        job->redirect(LocalPageScheme::markedFileUrl(path));
         return;
     }
     const auto page = m_pages.find(QDir::cleanPath(path));

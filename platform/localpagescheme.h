@@ -24,6 +24,18 @@ inline constexpr char host[] = "local";
 void registerScheme();
 
 QUrl urlForPath(const QString &path);
+// Every file shown as a page in a frame is an origin of its own, as a file opened in a
+// browser is: its address has a host made from its path.
+QUrl frameUrlForPath(const QString &path);
+// Pictures, style sheets, scripts and media are asked for under a host that no page has,
+// so a request that would let a script read them (one made in CORS mode) is refused as
+// cross-origin; the others are then sent on to the file itself.
+QUrl resourceUrlForPath(const QString &path);
+bool isResourceUrl(const QUrl &url);
+// The file:// address a resource request goes on to, marked so the request filter lets it
+// through; the mark is a secret of this run, so a page cannot forge it.
+QUrl markedFileUrl(const QString &path);
+bool isMarkedFileUrl(const QUrl &url);
 QString pathForUrl(const QUrl &url);
 } // namespace LocalPageScheme
 

@@ -10,7 +10,7 @@ packages=(
   libicu-dev icu-devtools
   libbenchmark-dev
   xvfb xauth
-  fonts-noto-cjk
+  fonts-noto-cjk fonts-dejavu-core
   poppler-utils
   desktop-file-utils
 )

@@ -1,16 +1,14 @@
+#include "loopbackwebserver.h"
 #include "pagescript.h"
 #include "platform/browserview.h"
 #include "platform/localpagescheme.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
@@ -65,55 +63,13 @@ struct Pane {
 };
 
 // A page with a relative picture, style sheet and frame; "x" in bold shows it is read as
-// HTML. No <html> tag, so sniffing the content would take it for plain text.
+// HTML. No <html> tag, so sniffing the content would take it for plain text. The frame is
+// an origin of its own: it tells the page what it shows.
 const QByteArray pageWithResources = "<link rel=\"stylesheet\" href=\"style.css\">"
                                      "<b>x</b><img id=\"pic\" src=\"pic.png\"><p id=\"styled\">s</p>"
+                                     "<script>window.frameSays = '';"
+                                     "addEventListener('message', function (e) { frameSays = e.data; });</script>"
                                      "<iframe id=\"frame\" src=\"sub/frame.htm\"></iframe>";
-
-// A web server on the loopback address that answers every request for "/pic.png" with a
-// 5 x 4 picture and every other one with a style sheet.
-class TinyWebServer {
-public:
-    TinyWebServer()
-    {
-        QImage picture(5, 4, QImage::Format_RGB32);
-        picture.fill(Qt::blue);
-        QBuffer png(&m_png);
-        png.open(QIODevice::WriteOnly);
-        picture.save(&png, "PNG");
-        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-        m_server.listen(QHostAddress::LocalHost);
-    }
-    bool listening() const { return m_server.isListening(); }
-    QString url(const QString &path) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_server.serverPort()).arg(path);
-    }
-
-private:
-    void answer(QTcpSocket *socket)
-    {
-        // Each connection gathers its own request until the header ends.
-        const QByteArray request = socket->property("request").toByteArray() + socket->readAll();
-        socket->setProperty("request", request);
-        if (!request.contains("\r\n\r\n"))
-            return;
-        const bool picture = request.startsWith("GET /pic.png");
-        const QByteArray body = picture ? m_png : QByteArray("#remote { color: rgb(4, 5, 6); }");
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + QByteArray(picture ? "image/png" : "text/css") +
-                      "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" +
-                      body);
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer m_server;
-    QByteArray m_png;
-};
 
 } // namespace
 
@@ -165,7 +121,9 @@ void TestBrowserView::initTestCase()
     picture.fill(Qt::red);
     QVERIFY(picture.save(inPages(QStringLiteral("pic.png")), "PNG"));
     writeFile(inPages(QStringLiteral("style.css")), "#styled { color: rgb(1, 2, 3); }");
-    writeFile(inPages(QStringLiteral("sub/frame.htm")), "<p id=\"f\">frame</p>");
+    writeFile(
+        inPages(QStringLiteral("sub/frame.htm")),
+        "<p id=\"f\">frame</p><script>parent.postMessage(document.getElementById('f').textContent, '*');</script>");
     writeFile(inPages(QStringLiteral("page.htm$.tmp")), pageWithResources);
     writeFile(inPages(QStringLiteral("other.htm")), "<p id=\"t\">other</p>");
 }
@@ -242,18 +200,15 @@ void TestBrowserView::relativeAddresses()
     }));
     QCOMPARE(pane.view.lastAddress(), address);
 
+    if (resolves) // the frame's message comes once it has loaded
+        QTRY_COMPARE_WITH_TIMEOUT(evalJs(pane.view, QStringLiteral("frameSays")).toString(), QStringLiteral("frame"),
+                                  loadTimeout);
     const QVariantMap seen = evalJs(pane.view, QStringLiteral(R"((function() {
         var b = document.querySelector('b');
-        var frame = '';
-        try {
-            var doc = document.getElementById('frame').contentDocument;
-            var f = doc && doc.getElementById('f');
-            frame = f ? f.textContent : '';
-        } catch (e) {}
         return { bold: b ? b.textContent : '',
                  pic: document.getElementById('pic').naturalWidth,
                  css: getComputedStyle(document.getElementById('styled')).color,
-                 frame: frame };
+                 frame: frameSays };
     })())"))
                                  .toMap();
 
@@ -276,7 +231,7 @@ void TestBrowserView::remoteResources_data()
 void TestBrowserView::remoteResources()
 {
     QFETCH(QString, route);
-    TinyWebServer server;
+    LoopbackWebServer server;
     QVERIFY(server.listening());
     const QByteArray page = "<link rel=\"stylesheet\" href=\"" + server.url(QStringLiteral("style.css")).toUtf8() +
                             "\"><img id=\"pic\" src=\"" + server.url(QStringLiteral("pic.png")).toUtf8() +

@@ -1,15 +1,34 @@
+#include "app/commandline.h"
 #include "app/form1.h"
 #include "app/settingsstore.h"
 #include "platform/localpagescheme.h"
 #include "platform/memorytuning.h"
+#include "platform/productidentity.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    // Answered on the terminal before any window or the web engine comes up.
+    QStringList rawArguments;
+    for (int i = 1; i < argc; ++i)
+        rawArguments << QString::fromLocal8Bit(argv[i]);
+    switch (startRequest(rawArguments)) {
+    case StartRequest::Version:
+        std::fputs((versionLine() + u'\n').toUtf8().constData(), stdout);
+        return 0;
+    case StartRequest::Help:
+        std::fputs(usageText().toUtf8().constData(), stdout);
+        return 0;
+    case StartRequest::Window:
+        break;
+    }
+
     keepLargeBuffersForReuse();
     LocalPageScheme::registerScheme();
     QApplication app(argc, argv);

@@ -10,6 +10,11 @@ QString versionCaption()
         .arg(VELQUIN_VERSION_PATCH);
 }
 
+QString versionLine()
+{
+    return QStringLiteral("Velquin " VELQUIN_VERSION);
+}
+
 QPixmap productLogo(int size)
 {
     // Drawn rather than stored, so it stays sharp at every size it is shown in.

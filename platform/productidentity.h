@@ -8,5 +8,8 @@
 // "Ver. " + major.minor.revision of the program.
 QString versionCaption();
 
+// "Velquin " + the version, as the command line's "--version" prints it.
+QString versionLine();
+
 // The program's logo, drawn at size × size pixels.
 QPixmap productLogo(int size);

@@ -1,5 +1,8 @@
 #include "setup/setupcopy.h"
 
+#include "setup/setupdisk.h"
+#include "setup/setupmessages.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -7,23 +10,29 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace {
 
-QString systemReason()
+SetupFailure failure(const QString &path, int error)
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return SetupFailure{path, setupReason(error)};
 }
 
-// Files below a folder, by their path relative to it, sorted.
-QStringList filesBelow(const QString &folder)
+QString targetOf(const QString &folder, const QString &file)
 {
+    return folder + u'/' + file;
+}
+
+// The files an entry ships, relative to the source folder, sorted.
+QStringList filesOf(const QString &sourceFolder, const QString &entry)
+{
+    const QString path = sourceFolder + entry;
+    if (!QFileInfo(path).isDir())
+        return {entry.mid(1)};
     QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext())
-        files << QDir(folder).relativeFilePath(it.next());
+        files << QDir(sourceFolder).relativeFilePath(it.next());
     files.sort();
     return files;
 }
@@ -41,22 +50,10 @@ bool sameBytes(const QString &a, const QString &b)
     return true;
 }
 
-bool sameEntry(const QString &source, const QString &target)
+bool sameFile(const QString &source, const QString &target)
 {
-    const QFileInfo s(source);
-    const QFileInfo t(target);
-    if (s.isDir() != t.isDir())
-        return false;
-    if (!s.isDir())
-        return sameBytes(source, target) && s.permissions() == t.permissions();
-    const QStringList files = filesBelow(source);
-    if (files != filesBelow(target))
-        return false;
-    for (const QString &file : files) {
-        if (!sameBytes(QDir(source).filePath(file), QDir(target).filePath(file)))
-            return false;
-    }
-    return true;
+    return QFileInfo(target).isFile() && QFile::permissions(source) == QFile::permissions(target) &&
+           sameBytes(source, target);
 }
 
 // A name beside the target that nothing uses yet.
@@ -68,50 +65,137 @@ QString besideName(const QString &target, const char *purpose)
         name = info.dir().filePath(QStringLiteral(".%1.velquin-%2-%3")
                                        .arg(info.fileName(), QLatin1String(purpose))
                                        .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-    } while (QFileInfo::exists(name));
+    } while (QFileInfo::exists(name) || QFileInfo(name).isSymLink());
     return name;
 }
 
-bool removeEntry(const QString &path)
+bool present(const QString &path)
 {
     const QFileInfo info(path);
-    if (info.isDir() && !info.isSymLink())
-        return QDir(path).removeRecursively();
-    return QFile::remove(path);
+    return info.exists() || info.isSymLink();
 }
 
-std::optional<SetupFailure> copyEntry(const QString &source, const QString &target)
-{
-    if (!QFileInfo(source).isDir()) {
-        QFile from(source);
-        // QFile::copy keeps the permissions, so the program stays executable.
-        if (!from.copy(target))
-            return SetupFailure{target, from.errorString()};
+// One copy run: what it has made so far, so that a failure can take all of it back.
+class Installation {
+public:
+    Installation(const SetupPlan &plan, const DiskFault &fault)
+        : m_plan(plan)
+        , m_fault(fault)
+    {}
+
+    std::optional<SetupFailure> run()
+    {
+        QStringList files = m_plan.added + m_plan.replaced;
+        files.sort();
+        std::optional<SetupFailure> failed = makeFolder(QDir::cleanPath(m_plan.destination));
+        for (const QString &file : files) {
+            if (!failed)
+                failed = makeFolder(QFileInfo(QDir::cleanPath(targetOf(m_plan.destination, file))).path());
+        }
+        for (const QString &file : files) {
+            if (!failed)
+                failed = stage(file);
+        }
+        for (File &file : m_files) {
+            if (!failed)
+                failed = place(file);
+        }
+        if (failed) {
+            takeBack();
+            return failed;
+        }
+        for (const File &file : m_files) {
+            if (!file.aside.isEmpty())
+                removeFile(file.aside);
+        }
         return std::nullopt;
     }
-    if (!QDir().mkdir(target))
-        return SetupFailure{target, systemReason()};
-    QDirIterator it(source, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString from = it.next();
-        const QString to = QDir(target).filePath(QDir(source).relativeFilePath(from));
-        if (it.fileInfo().isDir()) {
-            if (!QDir().mkpath(to))
-                return SetupFailure{to, systemReason()};
-            continue;
-        }
-        QFile file(from);
-        if (!file.copy(to))
-            return SetupFailure{to, file.errorString()};
-    }
-    return std::nullopt;
-}
 
-bool renameEntry(const QString &from, const QString &to)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
+private:
+    struct File {
+        QString target;
+        QString copy;  // the new file beside the target until it moves in
+        QString aside; // the old file while the new one moves in; empty when none
+        bool placed = false;
+    };
+
+    int fault(DiskStep step, const QString &path) const { return m_fault ? m_fault(step, path) : 0; }
+
+    // The folder and every missing one above it.
+    std::optional<SetupFailure> makeFolder(const QString &folder)
+    {
+        QStringList missing;
+        QString at = folder;
+        while (!present(at)) {
+            missing.prepend(at);
+            at = QFileInfo(at).path();
+        }
+        if (!QFileInfo(at).isDir())
+            return failure(at, ENOTDIR);
+        for (const QString &path : missing) {
+            int error = fault(DiskStep::MakeFolder, path);
+            if (error == 0)
+                error = ::makeFolder(path);
+            if (error != 0)
+                return failure(path, error);
+            m_folders << path;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<SetupFailure> stage(const QString &file)
+    {
+        const QString source = targetOf(m_plan.sourceFolder, file);
+        const QString target = targetOf(m_plan.destination, file);
+        if (const int error = fault(DiskStep::ReadSource, source))
+            return failure(source, error);
+        if (const int error = fault(DiskStep::WriteCopy, target))
+            return failure(target, error);
+        const QString copy = besideName(target, "new");
+        if (const DiskResult copied = copyFile(source, copy); copied.error != 0)
+            return failure(copied.atSource ? source : target, copied.error);
+        m_files << File{target, copy, {}};
+        return std::nullopt;
+    }
+
+    std::optional<SetupFailure> place(File &file)
+    {
+        if (present(file.target)) {
+            const QString aside = besideName(file.target, "old");
+            int error = fault(DiskStep::SetAside, file.target);
+            if (error == 0)
+                error = renameEntry(file.target, aside);
+            if (error != 0)
+                return failure(file.target, error);
+            file.aside = aside;
+        }
+        int error = fault(DiskStep::PlaceFile, file.target);
+        if (error == 0)
+            error = renameEntry(file.copy, file.target);
+        if (error != 0)
+            return failure(file.target, error);
+        file.placed = true;
+        return std::nullopt;
+    }
+
+    void takeBack()
+    {
+        for (auto file = m_files.rbegin(); file != m_files.rend(); ++file) {
+            if (!file->aside.isEmpty())
+                renameEntry(file->aside, file->target);
+            else if (file->placed)
+                removeFile(file->target);
+            removeFile(file->copy);
+        }
+        for (auto folder = m_folders.rbegin(); folder != m_folders.rend(); ++folder)
+            removeEmptyFolder(*folder);
+    }
+
+    const SetupPlan &m_plan;
+    const DiskFault &m_fault;
+    QList<File> m_files;
+    QStringList m_folders; // made by this run, outermost first
+};
 
 } // namespace
 
@@ -137,9 +221,8 @@ SetupPlan planSetup(const QString &sourceFolder, const QString &typedDestination
         return plan;
     }
     for (const QString &entry : setupEntries()) {
-        const QString source = sourceFolder + entry;
-        if (!QFileInfo::exists(source)) {
-            plan.error = SetupFailure{source, QString::fromLocal8Bit(std::strerror(ENOENT))};
+        if (!present(sourceFolder + entry)) {
+            plan.error = failure(sourceFolder + entry, ENOENT);
             return plan;
         }
     }
@@ -149,79 +232,24 @@ SetupPlan planSetup(const QString &sourceFolder, const QString &typedDestination
         return plan;
     }
     for (const QString &entry : setupEntries()) {
-        const QString target = typedDestination + entry;
-        if (!QFileInfo::exists(target))
-            continue;
-        if (sameEntry(sourceFolder + entry, target))
-            plan.unchanged << target;
-        else
-            plan.replaced << target;
+        for (const QString &file : filesOf(sourceFolder, entry)) {
+            const QString target = targetOf(typedDestination, file);
+            if (!present(target))
+                plan.added << file;
+            else if (sameFile(targetOf(sourceFolder, file), target))
+                plan.unchanged << file;
+            else
+                plan.replaced << file;
+        }
     }
     return plan;
 }
 
-std::optional<SetupFailure> carryOutSetup(const SetupPlan &plan)
+std::optional<SetupFailure> carryOutSetup(const SetupPlan &plan, const DiskFault &fault)
 {
     if (plan.error)
         return plan.error;
     if (plan.sameFolder)
         return std::nullopt;
-    if (!QDir().mkpath(plan.destination))
-        return SetupFailure{plan.destination, systemReason()};
-
-    struct Step {
-        QString target;
-        QString copy;   // the new entry beside the target
-        QString backup; // the old entry while the new one moves in; empty when none
-        bool placed = false;
-    };
-    QList<Step> steps;
-    const auto undo = [&steps] {
-        for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-            if (step->placed) {
-                renameEntry(step->target, step->copy);
-                if (!step->backup.isEmpty())
-                    renameEntry(step->backup, step->target);
-            }
-            removeEntry(step->copy);
-        }
-    };
-
-    for (const QString &entry : setupEntries()) {
-        const QString target = plan.destination + entry;
-        if (plan.unchanged.contains(target))
-            continue;
-        Step step{target, besideName(target, "new"), {}};
-        steps << step;
-        if (const std::optional<SetupFailure> failed = copyEntry(plan.sourceFolder + entry, step.copy)) {
-            undo();
-            return failed;
-        }
-    }
-    for (Step &step : steps) {
-        // A folder cannot be renamed over a full one, so the old entry steps aside first.
-        if (QFileInfo::exists(step.target) || QFileInfo(step.target).isSymLink()) {
-            step.backup = besideName(step.target, "old");
-            if (!renameEntry(step.target, step.backup)) {
-                const SetupFailure failed{step.target, systemReason()};
-                step.backup.clear();
-                undo();
-                return failed;
-            }
-        }
-        if (!renameEntry(step.copy, step.target)) {
-            const SetupFailure failed{step.target, systemReason()};
-            if (!step.backup.isEmpty())
-                renameEntry(step.backup, step.target);
-            step.backup.clear();
-            undo();
-            return failed;
-        }
-        step.placed = true;
-    }
-    for (const Step &step : steps) {
-        if (!step.backup.isEmpty())
-            removeEntry(step.backup);
-    }
-    return std::nullopt;
+    return Installation(plan, fault).run();
 }

@@ -1,6 +1,7 @@
 #include "setup/setupform.h"
 
 #include "setup/setupcopy.h"
+#include "setup/setupmessages.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,10 +18,11 @@ int pixels(int twips)
 
 namespace Setup {
 
-Form1::Form1(Interaction interaction, QString sourceFolder, QWidget *parent)
+Form1::Form1(Interaction interaction, QString sourceFolder, DiskFault fault, QWidget *parent)
     : QWidget(parent)
     , m_interaction(std::move(interaction))
     , m_sourceFolder(std::move(sourceFolder))
+    , m_fault(std::move(fault))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("OCXセットアップ"));
@@ -46,19 +48,19 @@ void Form1::Command1_Click()
     if (!plan.error && !plan.replaced.isEmpty()) {
         MessageRequest question;
         question.title = windowTitle();
-        question.text = QStringLiteral("次のファイルは既にあります。置き換えますか？\n") + plan.replaced.join(u'\n');
+        question.text = replaceQuestion(plan.replaced);
         question.buttons = MessageButtons::YesNo;
         question.icon = MessageIcon::Question;
         if (m_interaction.message(this, question) != MessageAnswer::Yes)
             return;
     }
-    if (const std::optional<SetupFailure> failed = carryOutSetup(plan)) {
+    if (const std::optional<SetupFailure> failed = carryOutSetup(plan, m_fault)) {
         MessageRequest failure;
         failure.title = windowTitle();
-        failure.text =
-            QStringLiteral("OCXファイルが無いか,Systemフォルダの名前が違います。"
-                           "問題を解決できない場合は、Velquinと同じフォルダにある"
-                           "Comct232.ocx、Tabctl32.ocx、Comdlg32.ocx、Richtx32.ocxをsystemフォルダに手動でコピーしてください。");
+        failure.text = QStringLiteral(
+            "OCXファイルが無いか,Systemフォルダの名前が違います。"
+            "問題を解決できない場合は、Velquinと同じフォルダにある"
+            "Comct232.ocx、Tabctl32.ocx、Comdlg32.ocx、Richtx32.ocxをsystemフォルダに手動でコピーしてください。");
         failure.details = failed->path + u'\n' + failed->reason;
         failure.icon = MessageIcon::Warning;
         m_interaction.message(this, failure);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/interaction.h"
+#include "setup/setupcopy.h"
 
 #include <QWidget>
 
@@ -16,7 +17,8 @@ namespace Setup {
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    Form1(Interaction interaction, QString sourceFolder, QWidget *parent = nullptr);
+    // The fault fails chosen file operations, for tests.
+    Form1(Interaction interaction, QString sourceFolder, DiskFault fault = {}, QWidget *parent = nullptr);
 
     QLabel *Label1;
     QLineEdit *Text1;
@@ -27,6 +29,7 @@ private:
 
     Interaction m_interaction;
     QString m_sourceFolder;
+    DiskFault m_fault;
 };
 
 } // namespace Setup

@@ -13,6 +13,7 @@ packages=(
   fonts-noto-cjk fonts-dejavu-core
   poppler-utils
   desktop-file-utils
+  dpkg-dev file lintian appstream   # making and checking the Debian package
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root and checks what a user gets: one program
-# folder, a command that finds it, a valid menu entry and an icon.
+# folder, a command that finds it, a valid menu entry, an icon, the manual page and the
+# software centres' description.
 set -euo pipefail
 build=$1
 root=$(mktemp -d)
@@ -21,8 +22,10 @@ for prefix in /usr/local /home/someone/.local; do
   desktop=$top/share/applications/velquin.desktop
   desktop-file-validate "$desktop"
   grep -qx "Exec=$prefix/bin/velquin %f" "$desktop"
-  grep -qx "MimeType=text/html;" "$desktop"
+  grep -qx "MimeType=text/html;application/xhtml+xml;" "$desktop"
   grep -q "^Comment\[ja\]=" "$desktop"
+  check -f "$top/share/metainfo/org.velquin.velquin.metainfo.xml"
+  gzip -t "$top/share/man/man1/velquin.1.gz"
 done
 # Installing again over the same root replaces, it does not fail.
 DESTDIR=$root cmake --install "$build" --prefix /usr/local >/dev/null

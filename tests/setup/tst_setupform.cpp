@@ -2,6 +2,7 @@
 #include "dialogdriver.h"
 #include "scriptedinteraction.h"
 #include "setup/setupform.h"
+#include "setup/setupmessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,12 +13,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 const QString doneText = QStringLiteral("OCXのセットアップが終わりました。");
 // Byte for byte, in one piece.
 const QString failureText = QString::fromUtf8(
-    "OCXファイルが無いか,Systemフォルダの名前が違います。問題を解決できない場合は、Velquinと同じフォルダにあるComct232.ocx、Tabctl32.ocx、Comdlg32.ocx、Richtx32.ocxをsystemフォルダに手動でコピーしてください。");
+    "OCXファイルが無いか,Systemフォルダの名前が違います。問題を解決できない場合は、Velquinと同じフォルダにあるComct232."
+    "ocx、Tabctl32.ocx、Comdlg32.ocx、Richtx32.ocxをsystemフォルダに手動でコピーしてください。");
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -39,11 +44,12 @@ struct Installer {
     ScriptedInteraction script;
     std::unique_ptr<Setup::Form1> window;
 
-    Installer()
+    explicit Installer(DiskFault fault = {})
     {
         writeFile(program + QStringLiteral("/Velquin"), "program v2");
         writeFile(program + QStringLiteral("/help/help.htm"), "contents v2");
-        window = std::make_unique<Setup::Form1>(script.interaction(), program);
+        writeFile(program + QStringLiteral("/help/help.css"), "style v2");
+        window = std::make_unique<Setup::Form1>(script.interaction(), program, std::move(fault));
         window->show();
     }
     void pressOk(const QString &typed)
@@ -103,7 +109,8 @@ private Q_SLOTS:
         QCOMPARE(said.size(), 1);
         QCOMPARE(said.first().text, failureText);
         QCOMPARE(said.first().buttons, MessageButtons::Ok);
-        QVERIFY(said.first().details.startsWith(setup.program + QStringLiteral("/help\n")));
+        QCOMPARE(said.first().details,
+                 setup.program + QStringLiteral("/help\nファイルまたはフォルダが見つかりません。"));
         QVERIFY(setup.window->isVisible());
         QVERIFY(!QFileInfo::exists(setup.target));
 
@@ -115,7 +122,9 @@ private Q_SLOTS:
         QCOMPARE(setup.script.askedOf(QStringLiteral("message")).first().text, doneText);
     }
 
-    // Files that differ are replaced only after a Yes; identical ones pass unasked.
+    // Shipped files that differ are listed and replaced only after a Yes; identical ones
+    // pass unasked, and the user's own files, beside the program or among the pages,
+    // stay whatever the answer.
     void asksBeforeReplacing_data()
     {
         QTest::addColumn<MessageAnswer>("answer");
@@ -126,23 +135,74 @@ private Q_SLOTS:
     {
         QFETCH(MessageAnswer, answer);
         Installer setup;
-        writeFile(setup.target + QStringLiteral("/Velquin"), "program v1");
-        writeFile(setup.target + QStringLiteral("/help/help.htm"), "contents v2");
+        const QString installed = setup.target + QStringLiteral("/Velquin");
+        const QString page = setup.target + QStringLiteral("/help/help.htm");
+        const QString style = setup.target + QStringLiteral("/help/help.css");
+        const QString notes = setup.target + QStringLiteral("/help/mynotes.htm");
+        const QString own = setup.target + QStringLiteral("/todo.txt");
+        writeFile(installed, "program v1");
+        writeFile(page, "contents edited");
+        writeFile(style, "style v2");
+        writeFile(notes, "my notes");
+        writeFile(own, "my own");
         setup.script.answerMessage(answer);
         if (answer == MessageAnswer::Yes)
             setup.script.answerMessage(MessageAnswer::Ok);
         setup.pressOk(setup.target);
 
         const auto said = setup.script.askedOf(QStringLiteral("message"));
-        QCOMPARE(said.first().text, QStringLiteral("次のファイルは既にあります。置き換えますか？\n") + setup.target +
-                                        QStringLiteral("/Velquin"));
+        QCOMPARE(said.first().text,
+                 QStringLiteral("次のファイルは既にあります。置き換えますか？\nVelquin\nhelp/help.htm"));
         QCOMPARE(said.first().buttons, MessageButtons::YesNo);
         const bool replaced = answer == MessageAnswer::Yes;
         QCOMPARE(said.size(), replaced ? 2 : 1);
-        QCOMPARE(readFile(setup.target + QStringLiteral("/Velquin")),
-                 replaced ? QByteArray("program v2") : QByteArray("program v1"));
+        QCOMPARE(readFile(installed), replaced ? QByteArray("program v2") : QByteArray("program v1"));
+        QCOMPARE(readFile(page), replaced ? QByteArray("contents v2") : QByteArray("contents edited"));
+        QCOMPARE(readFile(style), QByteArray("style v2"));
+        QCOMPARE(readFile(notes), QByteArray("my notes"));
+        QCOMPARE(readFile(own), QByteArray("my own"));
+        QStringList top = QDir(setup.target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        top.sort();
+        QCOMPARE(top, (QStringList{"Velquin", "help", "todo.txt"}));
         QCOMPARE(setup.window->isVisible(), !replaced);
         QVERIFY(setup.script.unexpected().isEmpty());
+    }
+
+    // Each usual cause of a failure is told in Japanese under the failing path; anything
+    // else in the system's own words.
+    void failureSaysWhyInJapanese_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("permission") << EACCES << "アクセスする権限がありません。";
+        QTest::newRow("not permitted") << EPERM << "アクセスする権限がありません。";
+        QTest::newRow("disk full") << ENOSPC << "ディスクの空き容量が足りません。";
+        QTest::newRow("read-only file system") << EROFS << "読み取り専用のファイルシステムです。";
+        QTest::newRow("not found") << ENOENT << "ファイルまたはフォルダが見つかりません。";
+        QTest::newRow("not a folder") << ENOTDIR << "フォルダではありません。";
+        QTest::newRow("anything else") << EIO << QString::fromLocal8Bit(std::strerror(EIO));
+    }
+    void failureSaysWhyInJapanese()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, reason);
+        QString failedAt;
+        Installer setup([&](DiskStep step, const QString &path) {
+            if (step != DiskStep::WriteCopy || !path.endsWith(QStringLiteral("/help/help.htm")))
+                return 0;
+            failedAt = path;
+            return error;
+        });
+        setup.script.answerMessage(MessageAnswer::Ok);
+        setup.pressOk(setup.target);
+
+        const auto said = setup.script.askedOf(QStringLiteral("message"));
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.first().text, failureText);
+        QCOMPARE(failedAt, setup.target + QStringLiteral("/help/help.htm"));
+        QCOMPARE(said.first().details, failedAt + u'\n' + reason);
+        QVERIFY(setup.window->isVisible());
+        QVERIFY(!QFileInfo::exists(setup.target));
     }
 };
 

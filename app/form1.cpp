@@ -1,5 +1,7 @@
 #include "app/form1.h"
 
+#include "app/editorfocusguard.h"
+
 #include "app/frmsplash.h"
 #include "app/mainwindowlayout.h"
 #include "app/optioncommands.h"
@@ -113,6 +115,7 @@ void Form1::createControls()
     Command7->setObjectName(QStringLiteral("Command7"));
     Command7->setGeometry(twipsRect(4080, 3840, 1095, 315));
     Command7->raise();
+    keepTypingInEditor(WebBrowser1, Text2);
 
     connect(Text2, &SourceEditor::changed, this, &Form1::Text2_Change);
     // The flag follows the clicks, not the box.
@@ -180,10 +183,7 @@ void Form1::load(const std::optional<QString> &commandLine)
     // The splash window comes up first and brings the main window with it.
     m_splash = new frmSplash;
     m_splash->show();
-    if (m_startMinimized)
-        showMinimized();
-    else
-        show();
+    show();
     splashMessage(QStringLiteral("フォームの読み込み中"), false);
 
     RealTimePreview = false;
@@ -230,6 +230,12 @@ void Form1::load(const std::optional<QString> &commandLine)
     m_splash->deleteLater();
     m_splash = nullptr;
     m_loading = false;
+    // The window comes up ready for typing.
+    Text2->setFocus();
+    // A window minimised before it was ever mapped is shown normally by window managers:
+    // a copy started from the File menu minimises once it is on the screen.
+    if (m_startMinimized)
+        showMinimized();
     // A close asked for meanwhile runs now, with the settings as they were read.
     if (m_closeRequested)
         close();

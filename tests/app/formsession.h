@@ -53,6 +53,7 @@ struct Session {
     QStringList progress;
     // Runs at each start-up message, while the sequence is still under way.
     std::function<void(Form1 &, const QString &)> onProgress;
+    bool startMinimized = false; // as a copy started from the File menu
 
     Session()
     {
@@ -68,6 +69,7 @@ struct Session {
     {
         store = std::make_unique<SettingsStore>(settingsFile);
         form = std::make_unique<Form1>(script.interaction(), *store, programFolder);
+        form->setStartMinimized(startMinimized);
         QObject::connect(form.get(), &Form1::startupProgress, [this](const QString &m) {
             progress << m;
             if (onProgress)

@@ -5,12 +5,17 @@
 #include "helphtml.h"
 #include "platform/sourceeditor.h"
 #include "tags/tagmenus.h"
+#include "tags/tagpalette.h"
 #include "tags/tagtables.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace helphtml;
@@ -91,6 +96,43 @@ private slots:
         QVERIFY2(inMenus == inTable, qPrintable(QStringLiteral("missing from the table: %1\nnot in the menus: %2")
                                                     .arg(difference(inMenus, inTable).join(QLatin1String(", ")),
                                                          difference(inTable, inMenus).join(QLatin1String(", ")))));
+    }
+
+    // Captions the help names in 「」 read as the screen shows them: never with the
+    // access-key marker of the palette's buttons and the menus' items.
+    void captionsAsTheScreenShowsThem()
+    {
+        QMenuBar bar;
+        buildMainMenu(&bar);
+        QTabWidget tabs;
+        QWidget bars;
+        BuildTagPalette(&tabs, &bars);
+        QSet<QString> marked; // captions with an access key, as written in the code
+        QSet<QString> shown;  // the same, as the screen shows them
+        const auto note = [&](const QString &caption) {
+            if (caption.contains(u'&')) {
+                marked << caption;
+                shown << shownCaption(caption);
+            }
+        };
+        for (const QAbstractButton *button :
+             tabs.findChildren<QAbstractButton *>() + bars.findChildren<QAbstractButton *>())
+            note(button->text());
+        for (const QAction *action : bar.findChildren<QAction *>())
+            note(action->text());
+        QVERIFY(shown.contains(QStringLiteral("Bold")));
+
+        static const QRegularExpression quoted(QStringLiteral("「([^」]*)」"));
+        int named = 0;
+        for (const QString &name : pageNames()) {
+            const QString html = QString::fromUtf8(readBytes(QDir(helpFolder()).filePath(name)));
+            for (const auto &match : quoted.globalMatch(html)) {
+                const QString caption = decodeEntities(match.captured(1));
+                QVERIFY2(!marked.contains(caption), qPrintable(name + QStringLiteral(": ") + caption));
+                named += shown.contains(caption);
+            }
+        }
+        QVERIFY(named > 0);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "platform/rtfreader.h"
 
+#include "platform/encodingtable.h"
+
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
 
@@ -289,20 +291,7 @@ int charsetCodePage(qint64 charset)
 
 int documentCodePage(TextEncoding encoding)
 {
-    switch (encoding) {
-    case TextEncoding::System:
-    case TextEncoding::Utf8WithBom:
-    case TextEncoding::Utf16LE:
-    case TextEncoding::Utf16BE:
-        return utf8CodePage;
-    case TextEncoding::Cp932:
-        return shiftJisCodePage;
-    case TextEncoding::EucJp:
-        return eucJpCodePage;
-    case TextEncoding::Windows1252:
-        return 1252;
-    }
-    return utf8CodePage;
+    return encodingRow(encoding).rtfCodePage;
 }
 
 struct ConverterCloser {

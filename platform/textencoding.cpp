@@ -1,5 +1,7 @@
 #include "platform/textencoding.h"
 
+#include "platform/encodingtable.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -30,28 +32,6 @@ constexpr qsizetype maxIcuLength = std::numeric_limits<int32_t>::max() / 4;
 // ones between Japanese text go through ICU with it, saving a call per word.
 constexpr qsizetype directAsciiRun = 16;
 
-const char *icuName(TextEncoding encoding)
-{
-    switch (encoding) {
-    case TextEncoding::Cp932:
-        return "windows-31j";
-    case TextEncoding::EucJp:
-        return "EUC-JP";
-    case TextEncoding::Utf16LE:
-        return "UTF-16LE";
-    case TextEncoding::Utf16BE:
-        return "UTF-16BE";
-    // ICU gives the five bytes Windows leaves undefined the C1 controls of the same
-    // number, both ways, which is what makes every byte string readable.
-    case TextEncoding::Windows1252:
-        return "windows-1252";
-    case TextEncoding::System:
-    case TextEncoding::Utf8WithBom:
-        break;
-    }
-    return nullptr;
-}
-
 // Converters are costly to open and the preview encodes on every keystroke, so
 // each thread keeps its own, each opened when first needed.
 class IcuConverters {
@@ -69,7 +49,7 @@ public:
     {
         UConverter *&converter = m_converters[size_t(encoding)];
         if (!converter)
-            converter = open(icuName(encoding));
+            converter = open(encodingRow(encoding).icuName);
         return converter;
     }
 
@@ -87,7 +67,7 @@ private:
         return converter;
     }
 
-    std::array<UConverter *, size_t(TextEncoding::Windows1252) + 1> m_converters{};
+    std::array<UConverter *, encodingTable.size()> m_converters{};
 };
 
 UConverter *icuConverter(TextEncoding encoding)
@@ -96,10 +76,11 @@ UConverter *icuConverter(TextEncoding encoding)
     return converters[encoding];
 }
 
-// Every encoding but UTF-16 writes ASCII as the same bytes.
+// UTF-16 aside, every encoding writes ASCII as the same bytes; UTF-16 is the one
+// recognised by its mark alone.
 bool asciiCompatible(TextEncoding encoding)
 {
-    return encoding != TextEncoding::Utf16LE && encoding != TextEncoding::Utf16BE;
+    return encodingRow(encoding).recognition != Recognition::ByMarkOnly;
 }
 
 char windowsControlByteFromIcu(char b)
@@ -342,63 +323,83 @@ std::optional<QString> decodeExactly(const QByteArray &bytes, TextEncoding encod
 
 } // namespace
 
+std::array<const EncodingRow *, encodingTable.size()> rowsInDetectionOrder()
+{
+    std::array<const EncodingRow *, encodingTable.size()> rows;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = &encodingTable[i];
+    std::sort(rows.begin(), rows.end(), [](const EncodingRow *a, const EncodingRow *b) {
+        return a->detectionRank < b->detectionRank;
+    });
+    return rows;
+}
+
 DecodedText decodeDocumentBytes(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
         return {QString(), TextEncoding::System, true};
-    // A UTF-16 mark settles the encoding: any other reading of such bytes is nonsense.
-    for (const TextEncoding utf16 : {TextEncoding::Utf16LE, TextEncoding::Utf16BE}) {
-        if (!bytes.startsWith(byteOrderMark(utf16)))
-            continue;
-        std::optional<QString> text = decodeExactly(bytes, utf16);
-        if (!text || text->contains(QChar(0)))
-            return {};
-        return {std::move(*text), utf16, true};
+    static const auto rows = rowsInDetectionOrder();
+    // Candidates of a Japanese tie, with their score.
+    std::optional<DecodedText> japanese;
+    int japaneseBest = 0;
+    bool nulChecked = false;
+    for (const EncodingRow *row : rows) {
+        const QByteArrayView mark(row->mark.data(), qsizetype(row->mark.size()));
+        if (row->recognition == Recognition::ByMarkOnly) {
+            // A UTF-16 mark settles the encoding: any other reading of such bytes is nonsense.
+            if (!bytes.startsWith(mark))
+                continue;
+            std::optional<QString> text = decodeExactly(bytes, row->encoding);
+            if (!text || text->contains(QChar(0)))
+                return {};
+            return {std::move(*text), row->encoding, true};
+        }
+        // No page holds a NUL: this is a picture, an archive or a program.
+        if (!nulChecked) {
+            if (bytes.contains('\0'))
+                return {};
+            nulChecked = true;
+        }
+        if (row->recognition != Recognition::JapaneseTie && japanese)
+            return std::move(*japanese);
+        switch (row->recognition) {
+        case Recognition::Utf8:
+            if (!bytes.startsWith(mark))
+                break;
+            if (auto text = decodeUtf8(QByteArrayView(bytes).sliced(mark.size()),
+                                       mark.empty() ? systemEncoding : QStringConverter::Utf8))
+                return {std::move(*text), row->encoding, true};
+            break;
+        case Recognition::JapaneseTie:
+            if (auto text = decodeExactly(bytes, row->encoding)) {
+                const int score = japaneseScore(*text);
+                // On a tie the row tried first wins.
+                if (!japanese || score > japaneseBest) {
+                    japaneseBest = score;
+                    japanese = DecodedText{std::move(*text), row->encoding, true};
+                }
+            }
+            break;
+        case Recognition::Anything:
+            if (auto text = decodeExactly(bytes, row->encoding))
+                return {std::move(*text), row->encoding, true};
+            break;
+        case Recognition::ByMarkOnly:
+            break;
+        }
     }
-    // No page holds a NUL: this is a picture, an archive or a program.
-    if (bytes.contains('\0'))
-        return {};
-
-    const QByteArray utf8Mark = byteOrderMark(TextEncoding::Utf8WithBom);
-    if (bytes.startsWith(utf8Mark)) {
-        if (auto text = decodeUtf8(QByteArrayView(bytes).sliced(utf8Mark.size()), QStringConverter::Utf8))
-            return {std::move(*text), TextEncoding::Utf8WithBom, true};
-    }
-    if (auto text = decodeUtf8(bytes, systemEncoding))
-        return {std::move(*text), TextEncoding::System, true};
-
-    std::optional<QString> cp932 = decodeExactly(bytes, TextEncoding::Cp932);
-    std::optional<QString> eucJp = decodeExactly(bytes, TextEncoding::EucJp);
-    if (cp932 && eucJp) {
-        if (japaneseScore(*eucJp) > japaneseScore(*cp932))
-            cp932.reset();
-        else
-            eucJp.reset();
-    }
-    if (cp932)
-        return {std::move(*cp932), TextEncoding::Cp932, true};
-    if (eucJp)
-        return {std::move(*eucJp), TextEncoding::EucJp, true};
-    if (auto text = decodeExactly(bytes, TextEncoding::Windows1252))
-        return {std::move(*text), TextEncoding::Windows1252, true};
+    if (japanese)
+        return std::move(*japanese);
     return {};
 }
 
 EncodedText encodeText(const QString &text, TextEncoding encoding, Unencodable policy)
 {
-    switch (encoding) {
-    case TextEncoding::System:
-        return encodeUtf8(text, systemEncoding, {}, policy);
-    case TextEncoding::Utf8WithBom:
-        return encodeUtf8(text, QStringConverter::Utf8, byteOrderMark(encoding), policy);
-    case TextEncoding::Cp932:
-    case TextEncoding::EucJp:
-    case TextEncoding::Utf16LE:
-    case TextEncoding::Utf16BE:
-    case TextEncoding::Windows1252:
+    const EncodingRow &row = encodingRow(encoding);
+    if (row.icuName)
         return encodeWithIcu(text, encoding, policy);
-    }
-    return {};
+    return encodeUtf8(text, row.mark.empty() ? systemEncoding : QStringConverter::Utf8,
+                      QByteArrayView(row.mark.data(), qsizetype(row.mark.size())), policy);
 }
 
 bool canEncode(const QString &text, TextEncoding encoding)
@@ -408,62 +409,20 @@ bool canEncode(const QString &text, TextEncoding encoding)
 
 QByteArray byteOrderMark(TextEncoding encoding)
 {
-    switch (encoding) {
-    case TextEncoding::Utf8WithBom:
-        return QByteArrayLiteral("\xEF\xBB\xBF");
-    case TextEncoding::Utf16LE:
-        return QByteArrayLiteral("\xFF\xFE");
-    case TextEncoding::Utf16BE:
-        return QByteArrayLiteral("\xFE\xFF");
-    case TextEncoding::System:
-    case TextEncoding::Cp932:
-    case TextEncoding::EucJp:
-    case TextEncoding::Windows1252:
-        break;
-    }
-    return {};
+    const std::string_view mark = encodingRow(encoding).mark;
+    return QByteArray(mark.data(), qsizetype(mark.size()));
 }
 
 QByteArray charsetName(TextEncoding encoding)
 {
-    switch (encoding) {
-    case TextEncoding::System:
-        return systemCharsetName();
-    case TextEncoding::Utf8WithBom:
-        return QByteArrayLiteral("UTF-8");
-    case TextEncoding::Cp932:
-        return QByteArrayLiteral("Shift_JIS");
-    case TextEncoding::EucJp:
-        return QByteArrayLiteral("EUC-JP");
-    case TextEncoding::Utf16LE:
-        return QByteArrayLiteral("UTF-16LE");
-    case TextEncoding::Utf16BE:
-        return QByteArrayLiteral("UTF-16BE");
-    case TextEncoding::Windows1252:
-        return QByteArrayLiteral("windows-1252");
-    }
-    return {};
+    const std::string_view charset = encodingRow(encoding).charset;
+    return charset.empty() ? systemCharsetName() : QByteArray(charset.data(), qsizetype(charset.size()));
 }
 
 QString encodingDisplayName(TextEncoding encoding)
 {
-    switch (encoding) {
-    case TextEncoding::System:
-        return QStringLiteral("UTF-8");
-    case TextEncoding::Utf8WithBom:
-        return QStringLiteral("UTF-8 (BOM付き)");
-    case TextEncoding::Cp932:
-        return QStringLiteral("Shift_JIS");
-    case TextEncoding::EucJp:
-        return QStringLiteral("EUC-JP");
-    case TextEncoding::Utf16LE:
-        return QStringLiteral("UTF-16LE (BOM付き)");
-    case TextEncoding::Utf16BE:
-        return QStringLiteral("UTF-16BE (BOM付き)");
-    case TextEncoding::Windows1252:
-        return QStringLiteral("Windows-1252 (西欧)");
-    }
-    return {};
+    const std::u16string_view shown = encodingRow(encoding).shown;
+    return QString(reinterpret_cast<const QChar *>(shown.data()), qsizetype(shown.size()));
 }
 
 QByteArray systemCharsetName()

@@ -1,4 +1,7 @@
+#include "platform/encodingtable.h"
 #include "platform/textencoding.h"
+
+#include <unicode/ucnv.h>
 
 #include <QTest>
 
@@ -51,6 +54,9 @@ private slots:
     void everyByteReadsAsWindows1252();
     void names_data();
     void names();
+    void everyRowOfTheTable_data();
+    void everyRowOfTheTable();
+    void detectionRanksAreAnOrder();
 };
 
 void TestTextEncoding::decode_data()
@@ -315,6 +321,55 @@ void TestTextEncoding::names()
     QCOMPARE(charsetName(encoding), charset);
     QCOMPARE(encodingDisplayName(encoding), displayName);
     QCOMPARE(systemCharsetName(), QByteArray("UTF-8"));
+}
+
+// Each row converts, carries a label a page can name and ICU knows, and a page written in
+// it is recognised as written in it.
+void TestTextEncoding::everyRowOfTheTable_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("sample");
+    const QString japanese = QStringLiteral("<p>日本語のページです。</p>\r\n");
+    const QHash<TextEncoding, QString> samples = {
+        {TextEncoding::Windows1252, QStringLiteral("<p>Caf\u00e9 \u00b1 \u20ac</p>\r\n")},
+    };
+    for (std::size_t i = 0; i < encodingTable.size(); ++i) {
+        const TextEncoding encoding = encodingTable[i].encoding;
+        QTest::newRow(qPrintable(encodingDisplayName(encoding))) << int(i) << samples.value(encoding, japanese);
+    }
+}
+
+void TestTextEncoding::everyRowOfTheTable()
+{
+    QFETCH(int, row);
+    QFETCH(QString, sample);
+    const EncodingRow &entry = encodingTable[std::size_t(row)];
+    QCOMPARE(&encodingRow(entry.encoding), &entry);
+
+    const EncodedText encoded = encodeText(sample, entry.encoding);
+    QVERIFY(encoded.ok);
+    QVERIFY(encoded.bytes.startsWith(byteOrderMark(entry.encoding)));
+    const DecodedText decoded = decodeDocumentBytes(encoded.bytes);
+    QVERIFY(decoded.ok);
+    QCOMPARE(decoded.encoding, entry.encoding);
+    QCOMPARE(decoded.text, sample);
+
+    QVERIFY(!encodingDisplayName(entry.encoding).isEmpty());
+    const QByteArray label = charsetName(entry.encoding);
+    UErrorCode status = U_ZERO_ERROR;
+    UConverter *converter = ucnv_open(label.constData(), &status);
+    QVERIFY2(U_SUCCESS(status), label.constData());
+    ucnv_close(converter);
+    QVERIFY(entry.rtfCodePage > 0);
+}
+
+void TestTextEncoding::detectionRanksAreAnOrder()
+{
+    const auto rows = rowsInDetectionOrder();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        QCOMPARE(rows[i]->detectionRank, int(i));
+    // The last resort reads anything, so it must come last.
+    QCOMPARE(rows.back()->recognition, Recognition::Anything);
 }
 
 QTEST_GUILESS_MAIN(TestTextEncoding)

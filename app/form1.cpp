@@ -294,15 +294,10 @@ void Form1::readCustomBoxes()
     CustomTags.single = Palette.Text4->text();
 }
 
-bool Form1::RefreshPreview(PreviewTrigger trigger)
+void Form1::RefreshPreview(PreviewTrigger trigger)
 {
-    PreviewSource source;
-    source.text = Text2->text();
-    source.previewFile = PreviewFile;
-    source.encoding = DocumentEncoding;
-    source.addressRoute = Check2->isChecked();
-    source.writer = &m_writer;
-    return ::RefreshPreview(*WebBrowser1, source, trigger);
+    ::RefreshPreview(*WebBrowser1, m_writer, {Text2->text(), PreviewFile, DocumentEncoding, Check2->isChecked()},
+                     trigger);
 }
 
 void Form1::closeEvent(QCloseEvent *event)

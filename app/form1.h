@@ -80,7 +80,7 @@ public:
     // files) has been written, so the files are as the window's state says.
     void waitForWrites() { m_writer.drain(); }
 
-    bool RefreshPreview(PreviewTrigger trigger);
+    void RefreshPreview(PreviewTrigger trigger);
     // The unsaved-changes question; false when the user cancelled.
     bool AskToSave(const QString &question);
     void LoadDocumentText(const QString &path);

@@ -178,8 +178,8 @@ bool Form1::FileName()
     PreviewFile = newPreviewFile;
     Program.DocumentPath = *chosen;
     setWindowTitle(windowTitleFor(fileNameOfPath(*chosen, nativePathStyle())));
-    if (RefreshPreview(PreviewTrigger::Document))
-        addRecentFile(Program.DocumentPath);
+    RefreshPreview(PreviewTrigger::Document);
+    addRecentFile(Program.DocumentPath);
     return true;
 }
 

@@ -15,7 +15,7 @@ void yieldToTheWindow();
 // One thread that does the program's disk writes in the order they were handed over, so
 // typing never waits for the disk. The window thread only queues: it holds the lock for
 // a queue push, never for a write. Whoever needs the disk as the queue leaves it (Undo,
-// a change of undo mode, Save As, shutdown) drains it first.
+// the Edit menu's state, a change of undo mode, shutdown) drains it first.
 class BackgroundWriter {
 public:
     BackgroundWriter();

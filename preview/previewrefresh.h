@@ -7,9 +7,9 @@
 class BackgroundWriter;
 class BrowserView;
 
-// Who asks for the refresh decides what a preview file that cannot be written means.
+// Who asks for the refresh decides whether the engine's page work runs before it returns.
 enum class PreviewTrigger {
-    Command, // F4, the button under the preview, start-up: show the text anyway
+    Command, // F4, the button under the preview, start-up: the page is shown before going on
     Change,  // a change of the editor text in real-time mode
     Document // New, Open, Save As, a recent file
 };
@@ -19,15 +19,14 @@ struct PreviewSource {
     QString previewFile;                          // the document path followed by "$.tmp"
     TextEncoding encoding = TextEncoding::System; // the document's encoding
     bool addressRoute = false;                    // fast display: the text goes in the address, no file
-    // When set, the page is served from memory at the preview file's address at once and
-    // the file follows on the writer, newest text only; the refresh then never fails.
-    BackgroundWriter *writer = nullptr;
 };
 
 // "about:" followed by the text, or "about:blank" for an empty text.
 QString previewAddress(const QString &text);
 
-// Puts the text into the browser. Returns false when the preview file could not be
-// written; a Command refresh then still shows the text, served from memory at the
-// preview file's address so relative addresses resolve from the document's folder.
-bool RefreshPreview(BrowserView &browser, const PreviewSource &source, PreviewTrigger trigger);
+// Puts the text into the browser: in the address, or served from memory at the preview
+// file's address, so relative addresses resolve from the document's folder. The preview
+// file itself follows on the writer, newest text only; a failure to write it shows
+// nowhere, as the page never reads it.
+void RefreshPreview(BrowserView &browser, BackgroundWriter &writer, const PreviewSource &source,
+                    PreviewTrigger trigger);

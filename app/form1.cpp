@@ -5,6 +5,7 @@
 #include "app/frmsplash.h"
 #include "app/mainwindowlayout.h"
 #include "app/optioncommands.h"
+#include "app/printcommands.h"
 #include "app/settingsstore.h"
 #include "app/windowtitle.h"
 #include "dialogs/colorfrm.h"
@@ -47,7 +48,6 @@ Form1::Form1(Interaction interaction, SettingsStore &settings, QString programFo
     , m_interaction(std::move(interaction))
     , m_settings(settings)
     , m_programFolder(std::move(programFolder))
-    , m_executablePath(QCoreApplication::applicationFilePath())
 {
     setObjectName(QStringLiteral("Form1"));
     m_historyClaim = claimHistoryFolder(m_programFolder);
@@ -119,26 +119,18 @@ void Form1::createControls()
 
     connect(Text2, &SourceEditor::changed, this, &Form1::Text2_Change);
     // The flag follows the clicks, not the box.
-    connect(Check1, &QCheckBox::clicked, this, [this] { RealTimePreview = !RealTimePreview; });
-    connect(Command7, &QPushButton::clicked, this, [this] { RefreshPreview(PreviewTrigger::Command); });
+    connectCommand(Check1, *Text2, FocusAfter::Unchanged, [this] { RealTimePreview = !RealTimePreview; });
+    // The preview shows the text; the keys go on to the editor.
+    connectCommand(Command7, *Text2, FocusAfter::Editor, [this] { RefreshPreview(PreviewTrigger::Command); });
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { LayoutMainWindow(); });
 }
 
 void Form1::connectMenus()
 {
     menu = buildMainMenu(menuBar());
-    connect(menu.file.FileNew, &QAction::triggered, this, &Form1::FileNew);
-    connect(menu.file.FileOpen, &QAction::triggered, this, &Form1::FileOpen);
-    connect(menu.file.fileSa, &QAction::triggered, this, &Form1::fileSa);
-    connect(menu.file.FileName, &QAction::triggered, this, &Form1::FileName);
-    connect(menu.file.PrintText, &QAction::triggered, this, &Form1::PrintText);
-    connect(menu.file.PrintBrowse, &QAction::triggered, this, &Form1::PrintBrowse);
-    connect(menu.file.FileShell, &QAction::triggered, this, &Form1::FileShell);
-    connect(menu.file.FileEnd, &QAction::triggered, this, &QWidget::close);
-    connect(menu.edit.FilePaste, &QAction::triggered, this, &Form1::FilePaste);
-    connect(menu.edit.FilePasteRTF, &QAction::triggered, this, &Form1::FilePasteRTF);
-    connect(menu.edit.focustoText, &QAction::triggered, this, [this] { Text2->setFocus(); });
-    connect(menu.edit.mmKaku, &QAction::triggered, this, [this] { RefreshPreview(PreviewTrigger::Command); });
+    connectCommand(menu.edit.focustoText, *Text2, FocusAfter::Editor, [] {});
+    connectCommand(menu.edit.mmKaku, *Text2, FocusAfter::Unchanged,
+                   [this] { RefreshPreview(PreviewTrigger::Command); });
     connect(menu.edit.mmHensyu, &QMenu::aboutToShow, this, &Form1::updateUndoItems);
     connect(menu.edit.Modosu, &QAction::triggered, this, &Form1::EditUndo);
     connect(menu.edit.ModoYarinao, &QAction::triggered, this, &Form1::EditRedo);
@@ -156,8 +148,12 @@ void Form1::connectCommands()
         openStyleSheet(m_interaction, over, Chosen.ChosenStyle, Chosen.ChosenColor);
     };
     m_commands.pickers.path = [this](QWidget *over) {
-        openPathChooser(m_interaction, over, Program.DocumentPath, Chosen.ChosenPath);
+        openPathChooser(m_interaction, over, document.DocumentPath, Chosen.ChosenPath);
     };
+    documents = ConnectDocumentCommands(menu.file, menu.edit,
+                                        {this, Text2, m_interaction, &document, &m_writer,
+                                         [this](PreviewTrigger trigger) { RefreshPreview(trigger); }, m_programFolder});
+    ConnectPrintCommands(menu.file, this, Text2, WebBrowser1, m_interaction);
     ConnectTagPalette(Palette, m_commands, Tags);
     ConnectEditCommands(menu.edit, menu.search, m_commands);
     ConnectElementDialogs(Palette, menu.tools.tlGrad, m_commands);
@@ -191,8 +187,7 @@ void Form1::load(const std::optional<QString> &commandLine)
     History.SuppressSnapshot = false;
 
     splashMessage(QStringLiteral("最近使ったﾌｧｲﾙの読み取り中"), true);
-    RecentFiles = readRecentFiles(m_settings);
-    rebuildRecentMenu();
+    documents->showRecentFiles(readRecentFiles(m_settings));
 
     splashMessage(QStringLiteral("ｶｽﾀﾏｲｽﾞﾀｸﾞの読み取り中"), false);
     CustomTags = readCustomTagTexts(m_settings);
@@ -208,19 +203,11 @@ void Form1::load(const std::optional<QString> &commandLine)
     bool named = false;
     if (commandLine) {
         splashMessage(QStringLiteral("ｺﾏﾝﾄﾞﾌｧｲﾙの読み取り中"), true);
-        const TextFileContent content = readTextFileContent(*commandLine);
-        if (!refusedAsNotText(*commandLine, content)) {
-            adoptDocument(*commandLine, content, windowTitleFor(*commandLine), PreviewTrigger::Command);
-            named = true;
-        }
+        named = documents->openAtStart(*commandLine);
     }
     if (!named) {
         splashMessage(QStringLiteral("空のﾌｧｲﾙを作成中"), true);
-        Program.DocumentPath = ProgramFolderFile(m_programFolder, QStringLiteral("tmp.htm"), nativePathStyle());
-        PreviewFile = Program.DocumentPath + QStringLiteral("$.tmp");
-        showDocumentText(readTextFileContent(Program.DocumentPath));
-        setWindowTitle(untitledWindowTitle());
-        RefreshPreview(PreviewTrigger::Command);
+        documents->openUntitledAtStart();
         recordStartText(History, Text2->text());
     }
     followUndoItems();
@@ -296,8 +283,8 @@ void Form1::readCustomBoxes()
 
 void Form1::RefreshPreview(PreviewTrigger trigger)
 {
-    ::RefreshPreview(*WebBrowser1, m_writer, {Text2->text(), PreviewFile, DocumentEncoding, Check2->isChecked()},
-                     trigger);
+    ::RefreshPreview(*WebBrowser1, m_writer,
+                     {Text2->text(), document.PreviewFile(), document.encoding, Check2->isChecked()}, trigger);
 }
 
 void Form1::closeEvent(QCloseEvent *event)
@@ -309,14 +296,14 @@ void Form1::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (!AskToSave(shutdownQuestionText)) {
+    if (!documents->AskToSave(shutdownQuestionText)) {
         event->ignore();
         return;
     }
     deleteHistoryFiles(History);
     readCustomBoxes();
     StoredSettings stored;
-    stored.recentFiles = RecentFiles;
+    stored.recentFiles = documents->RecentFiles;
     stored.customTags = CustomTags;
     stored.undoMode = Program.UndoMode;
     writeStoredSettings(m_settings, stored);

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "app/document.h"
+#include "app/documentcommands.h"
 #include "app/mainmenu.h"
 #include "app/programstate.h"
 #include "app/storedsettings.h"
 #include "platform/backgroundwriter.h"
 #include "platform/commandwiring.h"
 #include "platform/interaction.h"
-#include "platform/textencoding.h"
-#include "platform/textfile.h"
 #include "preview/previewrefresh.h"
 #include "tags/tagmenus.h"
 #include "tags/tagpalette.h"
@@ -21,7 +21,6 @@
 
 class BrowserView;
 class QCheckBox;
-class QPrinter;
 class QPushButton;
 class QScrollBar;
 class QTabWidget;
@@ -41,8 +40,6 @@ public:
     void load(const std::optional<QString> &commandLine);
     // The window comes up minimised (a copy started from the File menu).
     void setStartMinimized(bool minimized) { m_startMinimized = minimized; }
-    // The program Start another copy runs; the running executable unless set.
-    void setExecutablePath(const QString &path) { m_executablePath = path; }
 
     // Controls, by the names the rest of the program knows them by.
     SourceEditor *Text2 = nullptr;
@@ -54,26 +51,21 @@ public:
     QCheckBox *Check2 = nullptr;
     TagPalette Palette;
     MainMenu menu;
-    TagMenus tagMenus;           // TagSyu, TagTan
-    QList<QAction *> fileSaikin; // the recent-file entries 1 to RecentCount
+    TagMenus tagMenus; // TagSyu, TagTan
 
     ProgramState Program;
     ChosenStrings Chosen; // ChosenColor, ChosenStyle, ChosenPath
 
     // Main-window variables.
     bool RealTimePreview = false;
-    QString PreviewFile;
-    qint16 RecentCount = 0;
     TagTables Tags;
     UndoHistory History; // RedoText, SuppressSnapshot and MemoryUndoBuffer live here
-
-    // Captions of the recent-file entries, newest first.
-    QStringList RecentFiles;
     CustomTagTexts CustomTags;
-    // The encoding and line breaks the document was read with; Save writes them back.
-    TextEncoding DocumentEncoding = TextEncoding::System;
-    LineBreaks DocumentLineBreaks = LineBreaks::CrLf;
-    FileDialogState CommonDialog1;
+
+    // The open document, and the commands that open, save and replace it (the recent
+    // files among them).
+    Document document;
+    std::unique_ptr<DocumentCommands> documents;
 
     QString programFolder() const { return m_programFolder; }
     // Returns once everything handed to the disk so far (the preview file, the history
@@ -81,28 +73,7 @@ public:
     void waitForWrites() { m_writer.drain(); }
 
     void RefreshPreview(PreviewTrigger trigger);
-    // The unsaved-changes question; false when the user cancelled.
-    bool AskToSave(const QString &question);
-    void LoadDocumentText(const QString &path);
-    // The editor text, encoding and line breaks from a file read.
-    void showDocumentText(const TextFileContent &content);
-    // A file that is not text is never opened: it is named in a message instead. True
-    // when the content was refused.
-    bool refusedAsNotText(const QString &path, const TextFileContent &content);
     void LayoutMainWindow();
-
-    // File and Edit menu commands.
-    void FileNew();
-    void FileOpen();
-    bool fileSa();   // true when the document was written
-    bool FileName(); // true when the document was written
-    void FilePaste();
-    void FilePasteRTF();
-    void FileShell();
-    void openRecentFile(int n); // entry n, 1 is the newest
-    bool ShowPrintDialog(QPrinter &printer);
-    void PrintText();
-    void PrintBrowse();
     void EditUndo();
     void EditRedo();
 
@@ -123,24 +94,14 @@ private:
     void connectCommands();
     void splashMessage(const QString &message, bool pump);
     void Text2_Change();
-    bool writeDocument(const QString &path);
-    void openDocument(const QString &path, const QString &title);
-    // The file becomes the document: its name, text, title and preview.
-    void adoptDocument(const QString &path, const TextFileContent &content, const QString &title,
-                       PreviewTrigger trigger);
-    void rebuildRecentMenu();
-    void addRecentFile(const QString &path);
     void updateUndoItems();
     void followUndoItems();
     void readCustomBoxes();
     void showCustomBoxes();
-    void showMessage(const QString &text, MessageIcon icon);
-    std::optional<QString> askForFile(FileDialogMode mode, const QString &filter);
 
     Interaction m_interaction;
     SettingsStore &m_settings;
     QString m_programFolder;
-    QString m_executablePath;
     bool m_startMinimized = false;
     bool m_loading = false;        // the start-up sequence is running
     bool m_closeRequested = false; // the window was closed while it ran

@@ -57,7 +57,7 @@ int main(int argc, char *argv[])
     for (int mode : {1, 2, 0}) {
         form.Program.UndoMode = qint16(mode);
         for (int i = 0; i < 7; ++i) {
-            form.FileNew();
+            form.documents->FileNew();
             QTest::qWait(1000); // the previous page's work in the engine and on the disk settles
             {
                 QElapsedTimer timer;
@@ -70,9 +70,9 @@ int main(int argc, char *argv[])
             script.answerFile(document);
             QElapsedTimer timer;
             timer.start();
-            form.FileOpen();
+            form.documents->FileOpen();
             opensByMode[mode].push_back(timer.nsecsElapsed() / 1e6);
-            if (form.Text2->text().size() < 1000 || form.WebBrowser1->lastAddress() != form.PreviewFile)
+            if (form.Text2->text().size() < 1000 || form.WebBrowser1->lastAddress() != form.document.PreviewFile())
                 return 1;
             QTest::qWait(700); // the rest of the text goes into the editor meanwhile
         }

@@ -86,7 +86,7 @@ void BackgroundWritesTest::burstOnALargePageEndsInAgreement()
     const QString text = f.Text2->text();
     QVERIFY(text.contains(QStringLiteral("<p id=\"typed\">") + keys + QStringLiteral("</p>")));
     QTRY_COMPARE_WITH_TIMEOUT(typedInPage(*f.WebBrowser1), keys, loadTimeout);
-    QCOMPARE(writtenBytes(f, f.PreviewFile), text.toUtf8() + "\r\n");
+    QCOMPARE(writtenBytes(f, f.document.PreviewFile()), text.toUtf8() + "\r\n");
     QCOMPARE(writtenBytes(f, s.program(QStringLiteral("modo0.tmp"))), text.toUtf8() + "\r\n");
     finishCleanly(s);
 }
@@ -109,7 +109,7 @@ void BackgroundWritesTest::shutdownWithWritesQueuedLeavesNothing()
 {
     Session s;
     Form1 &f = openTyping(s, 1000 * 1000);
-    const QString preview = f.PreviewFile;
+    const QString preview = f.document.PreviewFile();
     burst(f, QStringLiteral("abcdefghij"));
     finishCleanly(s);
     QVERIFY(!QFile::exists(preview));

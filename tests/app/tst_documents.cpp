@@ -22,7 +22,7 @@ const QString overwriteQuestion = QStringLiteral("内容が変更されていま
 QStringList recentCaptions(const Form1 &f)
 {
     QStringList captions;
-    for (const QAction *a : f.fileSaikin)
+    for (const QAction *a : f.documents->fileSaikin)
         captions << a->text();
     return captions;
 }
@@ -152,10 +152,10 @@ private Q_SLOTS:
         QCOMPARE(s.script.asked().constLast().text, overwriteQuestion);
         QCOMPARE(f.Text2->text(), QStringLiteral("<html>"));
         QCOMPARE(f.windowTitle(), QStringLiteral("無題-Velquin"));
-        QCOMPARE(f.PreviewFile, s.program(QStringLiteral("tmp.htm$.tmp")));
+        QCOMPARE(f.document.PreviewFile(), s.program(QStringLiteral("tmp.htm$.tmp")));
         QVERIFY(!writtenExists(*s.form, document + QStringLiteral("$.tmp")));
         QCOMPARE(fileBytes(document), QByteArray("a\r\n"));
-        QVERIFY(f.RecentFiles.isEmpty());
+        QVERIFY(f.documents->RecentFiles.isEmpty());
         f.menu.file.FileNew->trigger(); // unchanged: nothing asked
         QCOMPARE(s.script.asked().size(), 1);
         QVERIFY(s.close());
@@ -178,7 +178,7 @@ private Q_SLOTS:
         QCOMPARE(s.script.asked()[0].kind, QStringLiteral("file"));
         QCOMPARE(s.script.asked()[1].kind, QStringLiteral("message"));
         QCOMPARE(f.Text2->text(), QStringLiteral("xone"));
-        QCOMPARE(f.Program.DocumentPath, first);
+        QCOMPARE(f.document.DocumentPath, first);
 
         s.script.answerFile(second);
         s.script.answerMessage(MessageAnswer::No);
@@ -186,9 +186,9 @@ private Q_SLOTS:
         // A file whose breaks are all line feeds reads as lines, like any other.
         QCOMPARE(f.Text2->text(), QStringLiteral("two\r\ntwo"));
         QCOMPARE(f.windowTitle(), QStringLiteral("second.htm-Velquin"));
-        QCOMPARE(f.PreviewFile, second + QStringLiteral("$.tmp"));
-        QCOMPARE(f.WebBrowser1->lastAddress(), f.PreviewFile);
-        QCOMPARE(f.RecentFiles, QStringList{second});
+        QCOMPARE(f.document.PreviewFile(), second + QStringLiteral("$.tmp"));
+        QCOMPARE(f.WebBrowser1->lastAddress(), f.document.PreviewFile());
+        QCOMPARE(f.documents->RecentFiles, QStringList{second});
         QCOMPARE(s.script.asked()[2].text, openFilterText());
         QCOMPARE(s.script.asked()[2].fileState.fileName, second); // carried from the last dialog
         QVERIFY(s.close());
@@ -223,29 +223,29 @@ private Q_SLOTS:
             f.menu.file.FileOpen->trigger();
         }
         const QStringList newestFive{paths[5], paths[4], paths[3], paths[2], paths[1]};
-        QCOMPARE(f.RecentFiles, newestFive);
+        QCOMPARE(f.documents->RecentFiles, newestFive);
         QCOMPARE(recentCaptions(f), newestFive);
-        QCOMPARE(f.RecentCount, qint16(5));
+        QCOMPARE(f.documents->RecentCount, qint16(5));
         // Under the separator, before the separator of the next group.
         const QList<QAction *> items = f.menu.file.mmFile->actions();
         const qsizetype separator = items.indexOf(f.menu.file.fileSaikin0);
-        QCOMPARE(items.mid(separator + 1, 5), f.fileSaikin);
+        QCOMPARE(items.mid(separator + 1, 5), f.documents->fileSaikin);
         QCOMPARE(items.at(separator + 6), f.menu.file.recentEnd);
 
         // The third entry moves to the top, titled with its full path.
-        f.fileSaikin[2]->trigger();
-        QCOMPARE(f.Program.DocumentPath, paths[3]);
+        f.documents->fileSaikin[2]->trigger();
+        QCOMPARE(f.document.DocumentPath, paths[3]);
         QCOMPARE(f.windowTitle(), paths[3] + QStringLiteral("-Velquin"));
-        QCOMPARE(f.RecentFiles, (QStringList{paths[3], paths[5], paths[4], paths[2], paths[1]}));
+        QCOMPARE(f.documents->RecentFiles, (QStringList{paths[3], paths[5], paths[4], paths[2], paths[1]}));
 
         // A file gone from disk opens empty under its path and stays listed.
         QFile::remove(paths[5]);
-        f.fileSaikin[1]->trigger();
+        f.documents->fileSaikin[1]->trigger();
         QCOMPARE(f.Text2->text(), QString());
         QCOMPARE(f.windowTitle(), paths[5] + QStringLiteral("-Velquin"));
-        QCOMPARE(f.RecentFiles.constFirst(), paths[5]);
+        QCOMPARE(f.documents->RecentFiles.constFirst(), paths[5]);
         QVERIFY(s.close());
-        QCOMPARE(readRecentFiles(SettingsStore(s.settingsFile)), f.RecentFiles);
+        QCOMPARE(readRecentFiles(SettingsStore(s.settingsFile)), f.documents->RecentFiles);
         m_unexpected = s.script.unexpected();
     }
 
@@ -276,7 +276,7 @@ private Q_SLOTS:
             store.writeText(QStringLiteral("manu"), QStringLiteral("1"), QStringLiteral("/x.htm"));
         }
         Form1 &f = s.start();
-        QVERIFY(f.fileSaikin.isEmpty());
+        QVERIFY(f.documents->fileSaikin.isEmpty());
         const QList<QAction *> items = f.menu.file.mmFile->actions();
         QCOMPARE(items.at(items.indexOf(f.menu.file.fileSaikin0) + 1), f.menu.file.recentEnd);
         QVERIFY(s.close());
@@ -339,11 +339,11 @@ private Q_SLOTS:
                    QStringLiteral("#!/bin/sh\necho \"$# $VELQUIN_START_MINIMIZED\" > '%1'\n").arg(record).toUtf8());
         QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         Form1 &f = s.start();
-        f.setExecutablePath(program);
+        f.documents->executablePath = program;
         f.menu.file.FileShell->trigger();
         QTRY_COMPARE(fileBytes(record), QByteArray("0 1\n"));
 
-        f.setExecutablePath(s.path(QStringLiteral("missing")));
+        f.documents->executablePath = s.path(QStringLiteral("missing"));
         s.script.answerMessage(MessageAnswer::Ok);
         f.menu.file.FileShell->trigger();
         QCOMPARE(s.script.asked().constLast().text,

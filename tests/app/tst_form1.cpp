@@ -45,11 +45,11 @@ private Q_SLOTS:
                               QStringLiteral("空のﾌｧｲﾙを作成中"), QString()}));
         QCOMPARE(f.windowTitle(), QStringLiteral("無題-Velquin"));
         QCOMPARE(f.Text2->text(), QString());
-        QCOMPARE(f.Program.DocumentPath, s.program(QStringLiteral("tmp.htm")));
-        QCOMPARE(f.PreviewFile, s.program(QStringLiteral("tmp.htm$.tmp")));
-        QCOMPARE(writtenBytes(f, f.PreviewFile), QByteArray("\r\n"));
+        QCOMPARE(f.document.DocumentPath, s.program(QStringLiteral("tmp.htm")));
+        QCOMPARE(f.document.PreviewFile(), s.program(QStringLiteral("tmp.htm$.tmp")));
+        QCOMPARE(writtenBytes(f, f.document.PreviewFile()), QByteArray("\r\n"));
         QCOMPARE(writtenBytes(*s.form, s.program(QStringLiteral("modo0.tmp"))), QByteArray("\r\n"));
-        QCOMPARE(f.WebBrowser1->lastAddress(), f.PreviewFile);
+        QCOMPARE(f.WebBrowser1->lastAddress(), f.document.PreviewFile());
         QCOMPARE(f.Program.UndoMode, qint16(1));
         QCOMPARE(f.CustomTags.single, QStringLiteral("<hr>"));
         QVERIFY(!f.RealTimePreview);
@@ -98,11 +98,11 @@ private Q_SLOTS:
         Form1 &f = s.start(document);
         QCOMPARE(s.progress.at(4), QStringLiteral("ｺﾏﾝﾄﾞﾌｧｲﾙの読み取り中"));
         QCOMPARE(f.windowTitle(), document + QStringLiteral("-Velquin"));
-        QCOMPARE(f.Program.DocumentPath, document);
-        QCOMPARE(f.PreviewFile, document + QStringLiteral("$.tmp"));
+        QCOMPARE(f.document.DocumentPath, document);
+        QCOMPARE(f.document.PreviewFile(), document + QStringLiteral("$.tmp"));
         QCOMPARE(f.Text2->text(), text);
-        QCOMPARE(f.WebBrowser1->lastAddress(), f.PreviewFile);
-        QVERIFY(writtenExists(f, f.PreviewFile));
+        QCOMPARE(f.WebBrowser1->lastAddress(), f.document.PreviewFile());
+        QVERIFY(writtenExists(f, f.document.PreviewFile()));
         // Loading the document took the first snapshot.
         QCOMPARE(writtenBytes(*s.form, s.program(QStringLiteral("modo0.tmp"))), text.toUtf8() + "\r\n");
         QVERIFY(s.close());
@@ -129,13 +129,13 @@ private Q_SLOTS:
         QCOMPARE(asked[0].buttons, MessageButtons::YesNoCancel);
         // Cancel leaves everything as it was.
         QVERIFY(f.isVisible());
-        QVERIFY(writtenExists(f, f.PreviewFile));
+        QVERIFY(writtenExists(f, f.document.PreviewFile()));
         QVERIFY(writtenExists(*s.form, s.program(QStringLiteral("modo1.tmp"))));
         QVERIFY(!QFile::exists(s.settingsFile));
 
         s.script.answerMessage(MessageAnswer::No);
         QVERIFY(s.close());
-        QVERIFY(!writtenExists(f, f.PreviewFile));
+        QVERIFY(!writtenExists(f, f.document.PreviewFile()));
         for (const char *name : {"modo0.tmp", "modo1.tmp", "modo2.tmp", "modo3.tmp"})
             QVERIFY(!writtenExists(*s.form, s.program(QString::fromLatin1(name))));
         QVERIFY(QFile::exists(s.settingsFile));
@@ -223,19 +223,19 @@ private Q_SLOTS:
         Session s;
         Form1 &f = s.start();
         QTest::keyClicks(f.Text2, QStringLiteral("<p>"));
-        const QString oldPreview = f.PreviewFile;
+        const QString oldPreview = f.document.PreviewFile();
         const QString chosen = s.path(QStringLiteral("page"));
         s.script.answerFile(chosen, 2);
         f.menu.file.FileName->trigger();
         QCOMPARE(fileBytes(chosen), QByteArray("<p>\r\n"));
         QCOMPARE(f.windowTitle(), QStringLiteral("page-Velquin"));
-        QCOMPARE(f.Program.DocumentPath, chosen);
-        QCOMPARE(f.PreviewFile, chosen + QStringLiteral("$.tmp"));
-        QCOMPARE(writtenBytes(f, f.PreviewFile), QByteArray("<p>\r\n"));
+        QCOMPARE(f.document.DocumentPath, chosen);
+        QCOMPARE(f.document.PreviewFile(), chosen + QStringLiteral("$.tmp"));
+        QCOMPARE(writtenBytes(f, f.document.PreviewFile()), QByteArray("<p>\r\n"));
         QVERIFY(!QFile::exists(oldPreview));
-        QCOMPARE(f.RecentFiles, QStringList{chosen});
-        QCOMPARE(f.CommonDialog1.fileName, chosen);
-        QCOMPARE(f.CommonDialog1.filterIndex, 2);
+        QCOMPARE(f.documents->RecentFiles, QStringList{chosen});
+        QCOMPARE(f.documents->CommonDialog1.fileName, chosen);
+        QCOMPARE(f.documents->CommonDialog1.filterIndex, 2);
 
         // Named now: Save writes directly, and the next dialog starts where this one ended.
         QTest::keyClicks(f.Text2, QStringLiteral("x"));
@@ -251,13 +251,13 @@ private Q_SLOTS:
         Session s;
         Form1 &f = s.start();
         f.Text2->setText(QStringLiteral("<b>x</b>"));
-        QCOMPARE(f.WebBrowser1->lastAddress(), f.PreviewFile); // manual mode: unchanged page
-        QCOMPARE(writtenBytes(f, f.PreviewFile), QByteArray("\r\n"));
+        QCOMPARE(f.WebBrowser1->lastAddress(), f.document.PreviewFile()); // manual mode: unchanged page
+        QCOMPARE(writtenBytes(f, f.document.PreviewFile()), QByteArray("\r\n"));
 
         f.Check2->click();
         QTest::mouseClick(f.Command7, Qt::LeftButton);
         QCOMPARE(f.WebBrowser1->lastAddress(), QStringLiteral("about:<b>x</b>"));
-        QCOMPARE(writtenBytes(f, f.PreviewFile), QByteArray("\r\n")); // no file on the address route
+        QCOMPARE(writtenBytes(f, f.document.PreviewFile()), QByteArray("\r\n")); // no file on the address route
         f.Text2->setText(QString());
         f.menu.edit.mmKaku->trigger();
         QCOMPARE(f.WebBrowser1->lastAddress(), QStringLiteral("about:blank"));
@@ -265,8 +265,8 @@ private Q_SLOTS:
         f.Check2->click();
         f.Text2->setText(QStringLiteral("<i>y</i>"));
         f.menu.edit.mmKaku->trigger();
-        QCOMPARE(f.WebBrowser1->lastAddress(), f.PreviewFile);
-        QCOMPARE(writtenBytes(f, f.PreviewFile), QByteArray("<i>y</i>\r\n"));
+        QCOMPARE(f.WebBrowser1->lastAddress(), f.document.PreviewFile());
+        QCOMPARE(writtenBytes(f, f.document.PreviewFile()), QByteArray("<i>y</i>\r\n"));
         s.script.answerMessage(MessageAnswer::No);
         QVERIFY(s.close());
         m_unexpected = s.script.unexpected();
@@ -279,11 +279,11 @@ private Q_SLOTS:
         QTest::mouseClick(f.Check1, Qt::LeftButton);
         QVERIFY(f.RealTimePreview);
         QTest::keyClicks(f.Text2, QStringLiteral("ab"));
-        QCOMPARE(writtenBytes(f, f.PreviewFile), QByteArray("ab\r\n"));
+        QCOMPARE(writtenBytes(f, f.document.PreviewFile()), QByteArray("ab\r\n"));
         QTest::mouseClick(f.Check1, Qt::LeftButton);
         QVERIFY(!f.RealTimePreview);
         QTest::keyClicks(f.Text2, QStringLiteral("c"));
-        QCOMPARE(writtenBytes(f, f.PreviewFile), QByteArray("ab\r\n"));
+        QCOMPARE(writtenBytes(f, f.document.PreviewFile()), QByteArray("ab\r\n"));
         s.script.answerMessage(MessageAnswer::No);
         QVERIFY(s.close());
         m_unexpected = s.script.unexpected();
@@ -297,7 +297,7 @@ private Q_SLOTS:
         writeBytes(s.path(QStringLiteral("blocker")), "x");
         const QString document = s.path(QStringLiteral("blocker/a.htm"));
         Form1 &f = s.start(document);
-        QCOMPARE(f.WebBrowser1->lastAddress(), f.PreviewFile);
+        QCOMPARE(f.WebBrowser1->lastAddress(), f.document.PreviewFile());
         f.Text2->setText(QStringLiteral("<b>z</b>"));
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -309,9 +309,9 @@ private Q_SLOTS:
                                                                 }}) {
             f.WebBrowser1->navigate(QStringLiteral("about:blank"));
             refresh();
-            QCOMPARE(f.WebBrowser1->lastAddress(), f.PreviewFile);
+            QCOMPARE(f.WebBrowser1->lastAddress(), f.document.PreviewFile());
         }
-        QVERIFY(!writtenExists(f, f.PreviewFile));
+        QVERIFY(!writtenExists(f, f.document.PreviewFile()));
         s.script.answerMessage(MessageAnswer::No);
         QVERIFY(s.close());
         m_unexpected = s.script.unexpected();
@@ -350,7 +350,7 @@ private Q_SLOTS:
         Form1 &f = s.start(document);
         QTEST(f.Text2->text(), "text");
         if (previewAlike)
-            QCOMPARE(writtenBytes(f, f.PreviewFile), bytes);
+            QCOMPARE(writtenBytes(f, f.document.PreviewFile()), bytes);
         f.menu.file.fileSa->trigger();
         QCOMPARE(fileBytes(document), bytes);
         QVERIFY(s.close()); // nothing asked: the file holds the text
@@ -379,7 +379,7 @@ private Q_SLOTS:
             s.script.answerMessage(MessageAnswer::Ok);
             Form1 &f = s.start(picture);
             QCOMPARE(f.windowTitle(), QStringLiteral("無題-Velquin"));
-            QCOMPARE(f.Program.DocumentPath, s.program(QStringLiteral("tmp.htm")));
+            QCOMPARE(f.document.DocumentPath, s.program(QStringLiteral("tmp.htm")));
         } else {
             Form1 &f = s.start(document);
             QTest::keyClicks(f.Text2, QStringLiteral("x"));
@@ -388,16 +388,16 @@ private Q_SLOTS:
                 s.script.answerFile(picture);
                 f.menu.file.FileOpen->trigger();
             } else if (route == u"recent") {
-                f.RecentFiles = {picture};
-                f.fileSaikin.clear();
-                f.openRecentFile(1);
+                f.documents->RecentFiles = {picture};
+                f.documents->fileSaikin.clear();
+                f.documents->openRecentFile(1);
             } else {
                 s.script.answerFile(picture);
                 f.menu.edit.FilePaste->trigger();
             }
             QCOMPARE(f.Text2->text(), QStringLiteral("x<p>page</p>"));
-            QCOMPARE(f.Program.DocumentPath, document);
-            QVERIFY(writtenExists(f, f.PreviewFile));
+            QCOMPARE(f.document.DocumentPath, document);
+            QVERIFY(writtenExists(f, f.document.PreviewFile()));
             s.script.answerMessage(MessageAnswer::No); // the question at exit
         }
         const auto messages = s.script.askedOf(QStringLiteral("message"));
@@ -435,7 +435,7 @@ private Q_SLOTS:
         QVERIFY(f.Text2->text() == expected);
         f.menu.file.fileSa->trigger();
         QVERIFY(fileBytes(document) == expected.toUtf8() + "\r\n");
-        QVERIFY(writtenBytes(f, f.PreviewFile) == expected.toUtf8() + "\r\n");
+        QVERIFY(writtenBytes(f, f.document.PreviewFile()) == expected.toUtf8() + "\r\n");
         QVERIFY(writtenBytes(*s.form, s.program(QStringLiteral("modo0.tmp"))) == expected.toUtf8() + "\r\n");
         QVERIFY(s.close());
         m_unexpected = s.script.unexpected();
@@ -499,8 +499,8 @@ private Q_SLOTS:
         }
         Form1 &f = s.start();
         if (closedAt.isEmpty()) {
-            QCOMPARE(f.RecentCount, qint16(2));
-            QCOMPARE(f.RecentFiles, stored.recentFiles);
+            QCOMPARE(f.documents->RecentCount, qint16(2));
+            QCOMPARE(f.documents->RecentFiles, stored.recentFiles);
             QCOMPARE(f.CustomTags.pair1Open, stored.customTags.pair1Open);
             QCOMPARE(f.Palette.Text3[0]->text(), stored.customTags.pair0Close);
             QCOMPARE(f.Program.UndoMode, qint16(2));

@@ -283,12 +283,12 @@ void PaletteUndoTest::undoRefreshesRealTimePreview()
     QVERIFY(f.RealTimePreview);
     f.Text2->setFocus();
     QTest::keyClicks(f.Text2, QStringLiteral("xy"));
-    QCOMPARE(writtenBytes(f, f.PreviewFile), QByteArray("xy\r\n"));
+    QCOMPARE(writtenBytes(f, f.document.PreviewFile()), QByteArray("xy\r\n"));
     openEditMenu(f);
     pressUndoKey(f);
-    QCOMPARE(writtenBytes(f, f.PreviewFile), QByteArray("x\r\n"));
+    QCOMPARE(writtenBytes(f, f.document.PreviewFile()), QByteArray("x\r\n"));
     chooseRedo(f);
-    QCOMPARE(writtenBytes(f, f.PreviewFile), QByteArray("xy\r\n"));
+    QCOMPARE(writtenBytes(f, f.document.PreviewFile()), QByteArray("xy\r\n"));
     s.script.answerMessage(MessageAnswer::No);
     QVERIFY(s.close());
 }

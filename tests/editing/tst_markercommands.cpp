@@ -228,8 +228,8 @@ private Q_SLOTS:
         Form1 &f = *m_session->form;
         const QString document = m_session->path(QStringLiteral("page.htm"));
         f.Text2->setText(kAwkward);
-        f.Program.DocumentPath = document;
-        f.fileSa();
+        f.document.DocumentPath = document;
+        f.documents->fileSa();
         const QByteArray saved = fileBytes(document);
         const bool undoOffered = f.menu.edit.Modosu->isEnabled();
         QSignalSpy changes(f.Text2, &SourceEditor::changed);
@@ -243,7 +243,7 @@ private Q_SLOTS:
         }
         QCOMPARE(changes.count(), 0);
         QCOMPARE(f.menu.edit.Modosu->isEnabled(), undoOffered);
-        f.fileSa();
+        f.documents->fileSa();
         QCOMPARE(fileBytes(document), saved);
     }
 

@@ -104,7 +104,7 @@ void waitForFile(const QString &path)
 void report(const Form1 &form)
 {
     say(QStringLiteral("undo-mode"), QString::number(form.Program.UndoMode));
-    say(QStringLiteral("recent-files"), QString::number(form.RecentFiles.size()));
+    say(QStringLiteral("recent-files"), QString::number(form.documents->RecentFiles.size()));
     say(QStringLiteral("custom-single"), form.CustomTags.single);
     say(QStringLiteral("custom-open"), form.CustomTags.pair0Open);
 }
@@ -117,7 +117,7 @@ void report(const Form1 &form)
         say(QStringLiteral("saving"), QString::number(n));
         QElapsedTimer took;
         took.start();
-        const bool saved = form.fileSa();
+        const bool saved = form.documents->fileSa();
         say(QStringLiteral("saved"), QStringLiteral("%1 %2 %3")
                                          .arg(n)
                                          .arg(saved ? QLatin1String("ok") : QLatin1String("failed"))
@@ -163,7 +163,7 @@ int main(int argc, char *argv[])
     SettingsStore settings(settingsFile);
     Form1 form(interaction, settings, programFolder);
     form.load(document);
-    say(QStringLiteral("started"), form.Program.DocumentPath);
+    say(QStringLiteral("started"), form.document.DocumentPath);
 
     while (!args.isEmpty()) {
         const QString step = args.takeFirst();
@@ -174,7 +174,7 @@ int main(int argc, char *argv[])
             form.Text2->setSelStart(int(form.Text2->text().size()));
             form.Text2->setSelText(text);
         } else if (step == u"--save") {
-            say(QStringLiteral("save"), form.fileSa() ? QStringLiteral("ok") : QStringLiteral("failed"));
+            say(QStringLiteral("save"), form.documents->fileSa() ? QStringLiteral("ok") : QStringLiteral("failed"));
         } else if (step == u"--save-loop") {
             const QString first = next(step);
             saveLoop(form, first, next(step));

@@ -1,0 +1,294 @@
+#include "app/documentcommands.h"
+
+#include "app/documentfilters.h"
+#include "app/mainmenu.h"
+#include "app/recentfiles.h"
+#include "app/windowtitle.h"
+#include "platform/backgroundwriter.h"
+#include "platform/commandwiring.h"
+#include "platform/pathrules.h"
+#include "platform/rtfreader.h"
+#include "platform/sourceeditor.h"
+#include "tags/palettecaptions.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMainWindow>
+#include <QMenu>
+#include <QProcess>
+
+namespace {
+const QString overwriteQuestion = QStringLiteral("内容が変更されています。上書き保存しますか？");
+}
+
+DocumentCommands::DocumentCommands(DocumentWindow window)
+    : executablePath(QCoreApplication::applicationFilePath())
+    , m_window(std::move(window))
+{}
+
+std::optional<QString> DocumentCommands::askForFile(FileDialogMode mode, const QString &filter)
+{
+    // One dialog state for all of them: the last name and filter carry over.
+    FileDialogRequest request;
+    request.mode = mode;
+    request.filter = filter;
+    return m_window.interaction.fileDialog(m_window.window, request, CommonDialog1);
+}
+
+void DocumentCommands::showMessage(const QString &text, MessageIcon icon)
+{
+    MessageRequest request;
+    request.title = QStringLiteral("Velquin");
+    request.text = text;
+    request.icon = icon;
+    m_window.interaction.message(m_window.window, request);
+}
+
+void DocumentCommands::removePreviewFile()
+{
+    // Behind any write of it still queued; a failure is ignored.
+    const QString file = m_window.document->PreviewFile();
+    m_window.writer->postLatest(file, [file] { QFile::remove(file); });
+}
+
+bool DocumentCommands::AskToSave(const QString &question)
+{
+    const Document &document = *m_window.document;
+    if (document.DocumentPath.isEmpty())
+        return true;
+    // Asked again until the file holds the text, or the user says No or Cancel:
+    // a cancelled Save As or a failed write must not lose the changes.
+    while (document.hasUnsavedChanges(m_window.editor->text())) {
+        MessageRequest request;
+        request.title = QStringLiteral("保存する?");
+        request.text = question;
+        request.buttons = MessageButtons::YesNoCancel;
+        request.icon = MessageIcon::Question;
+        const MessageAnswer answer = m_window.interaction.message(m_window.window, request);
+        if (answer == MessageAnswer::Cancel)
+            return false;
+        if (answer == MessageAnswer::No)
+            break;
+        fileSa();
+    }
+    removePreviewFile();
+    return true;
+}
+
+void DocumentCommands::showDocumentText(const TextFileContent &content)
+{
+    // Setting the whole text also drops any marking of the previous text, and leaves the
+    // caret at the start with nothing selected.
+    m_window.editor->setText(content.text);
+}
+
+bool DocumentCommands::refusedAsNotText(const QString &path, const TextFileContent &content)
+{
+    if (content.outcome != ReadOutcome::NotText)
+        return false;
+    // Opened as text, a picture or program would be cut to nothing on the next save.
+    showMessage(QStringLiteral("このファイルはテキストではないため開けません。\n") + path, MessageIcon::Warning);
+    return true;
+}
+
+void DocumentCommands::FileNew()
+{
+    if (AskToSave(overwriteQuestion))
+        openUntitled(PreviewTrigger::Document);
+}
+
+void DocumentCommands::openUntitledAtStart()
+{
+    openUntitled(PreviewTrigger::Command);
+}
+
+void DocumentCommands::openUntitled(PreviewTrigger trigger)
+{
+    Document &document = *m_window.document;
+    document = untitledDocument(m_window.programFolder);
+    const TextFileContent content = readTextFileContent(document.DocumentPath);
+    document.adopt(document.DocumentPath, content);
+    showDocumentText(content);
+    m_window.window->setWindowTitle(untitledWindowTitle());
+    m_window.refreshPreview(trigger);
+}
+
+bool DocumentCommands::openAtStart(const QString &path)
+{
+    const TextFileContent content = readTextFileContent(path);
+    if (refusedAsNotText(path, content))
+        return false;
+    adoptDocument(path, content, windowTitleFor(path), PreviewTrigger::Command);
+    return true;
+}
+
+void DocumentCommands::openDocument(const QString &path, const QString &title)
+{
+    // Read before the unsaved-changes question: a file that cannot be opened leaves the
+    // current document as it is, unasked.
+    const TextFileContent content = readTextFileContent(path);
+    if (refusedAsNotText(path, content) || !AskToSave(overwriteQuestion))
+        return;
+    adoptDocument(path, content, title, PreviewTrigger::Document);
+    addRecentFile(path);
+}
+
+void DocumentCommands::adoptDocument(const QString &path, const TextFileContent &content, const QString &title,
+                                     PreviewTrigger trigger)
+{
+    Document &document = *m_window.document;
+    document.adopt(path, content);
+    // What saves killed half-way left beside the document and its preview file.
+    removeStaleSaveFiles(path);
+    // Never while a write of the preview file is under way.
+    m_window.writer->post([file = document.PreviewFile()] { removeStaleSaveFiles(file); });
+    showDocumentText(content);
+    m_window.window->setWindowTitle(title);
+    m_window.refreshPreview(trigger);
+}
+
+void DocumentCommands::FileOpen()
+{
+    const std::optional<QString> chosen = askForFile(FileDialogMode::Open, openFilter);
+    if (!chosen)
+        return;
+    openDocument(*chosen, windowTitleFor(fileNameOfPath(*chosen, nativePathStyle())));
+}
+
+void DocumentCommands::openRecentFile(int n)
+{
+    if (n < 1 || n > RecentFiles.size())
+        return;
+    const QString path = RecentFiles[n - 1];
+    openDocument(path, windowTitleFor(path));
+}
+
+bool DocumentCommands::writeDocument(const QString &path)
+{
+    Document &document = *m_window.document;
+    const QString text = m_window.editor->text();
+    Document written = document;
+    if (!canEncode(text, document.encoding)) {
+        MessageRequest request;
+        request.title = QStringLiteral("Velquin");
+        request.text = QStringLiteral("この文書には %1 で表せない文字が含まれています。\nUTF-8 で保存しますか？")
+                           .arg(encodingDisplayName(document.encoding));
+        request.buttons = MessageButtons::YesNo;
+        request.icon = MessageIcon::Warning;
+        if (m_window.interaction.message(m_window.window, request) != MessageAnswer::Yes)
+            return false;
+        written.encoding = TextEncoding::System;
+    }
+    if (!written.writeTo(path, text)) {
+        showMessage(QStringLiteral("ファイルに保存できませんでした。\n") + path, MessageIcon::Critical);
+        return false;
+    }
+    document.encoding = written.encoding;
+    return true;
+}
+
+bool DocumentCommands::fileSa()
+{
+    const Document &document = *m_window.document;
+    if (document.isUntitled(m_window.programFolder))
+        return FileName();
+    return writeDocument(document.DocumentPath);
+}
+
+bool DocumentCommands::FileName()
+{
+    const std::optional<QString> chosen = askForFile(FileDialogMode::Save, openFilter);
+    if (!chosen || !writeDocument(*chosen))
+        return false;
+    Document &document = *m_window.document;
+    // The old name's preview file is ours; do not leave it behind.
+    if (*chosen != document.DocumentPath)
+        removePreviewFile();
+    document.DocumentPath = *chosen;
+    m_window.window->setWindowTitle(windowTitleFor(fileNameOfPath(*chosen, nativePathStyle())));
+    m_window.refreshPreview(PreviewTrigger::Document);
+    addRecentFile(document.DocumentPath);
+    return true;
+}
+
+std::optional<QString> DocumentCommands::textToPaste(const QString &filter)
+{
+    const std::optional<QString> chosen = askForFile(FileDialogMode::Open, filter);
+    if (!chosen)
+        return std::nullopt;
+    // A file that cannot be read leaves the selection as it is.
+    const TextFileContent content = readTextFileContent(*chosen);
+    if (refusedAsNotText(*chosen, content) || content.outcome != ReadOutcome::Read)
+        return std::nullopt;
+    return content.text;
+}
+
+void DocumentCommands::FilePaste()
+{
+    if (const std::optional<QString> text = textToPaste(pasteFilter))
+        m_window.editor->setSelText(*text);
+}
+
+void DocumentCommands::FilePasteRTF()
+{
+    if (const std::optional<QString> text = textToPaste(pasteRtfFilter))
+        m_window.editor->setSelRichText(readRichText(*text, m_window.document->encoding));
+}
+
+void DocumentCommands::FileShell()
+{
+    QProcess process;
+    process.setProgram(executablePath);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VELQUIN_START_MINIMIZED"), QStringLiteral("1"));
+    process.setProcessEnvironment(environment);
+    if (!process.startDetached())
+        showMessage(QStringLiteral("Velquin をもう一つ起動できませんでした。\n") + executablePath,
+                    MessageIcon::Critical);
+}
+
+void DocumentCommands::showRecentFiles(QStringList files)
+{
+    RecentFiles = std::move(files);
+    rebuildRecentMenu();
+}
+
+void DocumentCommands::addRecentFile(const QString &path)
+{
+    AddRecentFile(RecentFiles, path);
+    rebuildRecentMenu();
+}
+
+void DocumentCommands::rebuildRecentMenu()
+{
+    qDeleteAll(fileSaikin);
+    fileSaikin.clear();
+    RecentCount = qint16(RecentFiles.size());
+    for (int n = 1; n <= RecentFiles.size(); ++n) {
+        auto *entry = new QAction(literalCaption(RecentFiles[n - 1]), m_menu.mmFile);
+        entry->setObjectName(QStringLiteral("fileSaikin(%1)").arg(n));
+        connectCommand(entry, *m_window.editor, FocusAfter::Editor, [this, n] { openRecentFile(n); });
+        m_menu.mmFile->insertAction(m_menu.recentEnd, entry);
+        fileSaikin << entry;
+    }
+}
+
+std::unique_ptr<DocumentCommands> ConnectDocumentCommands(const FileMenu &file, const EditMenu &edit,
+                                                          DocumentWindow window)
+{
+    auto commands = std::make_unique<DocumentCommands>(std::move(window));
+    DocumentCommands *c = commands.get();
+    c->m_menu = file;
+    SourceEditor &editor = *c->m_window.editor;
+    // Bringing a document or text in leaves the editor ready for typing.
+    connectCommand(file.FileNew, editor, FocusAfter::Editor, [c] { c->FileNew(); });
+    connectCommand(file.FileOpen, editor, FocusAfter::Editor, [c] { c->FileOpen(); });
+    connectCommand(edit.FilePaste, editor, FocusAfter::Editor, [c] { c->FilePaste(); });
+    connectCommand(edit.FilePasteRTF, editor, FocusAfter::Editor, [c] { c->FilePasteRTF(); });
+    connectCommand(file.fileSa, editor, FocusAfter::Unchanged, [c] { c->fileSa(); });
+    connectCommand(file.FileName, editor, FocusAfter::Unchanged, [c] { c->FileName(); });
+    connectCommand(file.FileShell, editor, FocusAfter::Unchanged, [c] { c->FileShell(); });
+    QMainWindow *mainWindow = c->m_window.window;
+    connectCommand(file.FileEnd, editor, FocusAfter::Unchanged, [mainWindow] { mainWindow->close(); });
+    return commands;
+}

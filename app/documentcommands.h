@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/document.h"
+#include "app/filemenu.h"
+#include "platform/interaction.h"
+#include "preview/previewrefresh.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class BackgroundWriter;
+class QAction;
+class QMainWindow;
+class SourceEditor;
+struct EditMenu;
+
+// What the document commands work on; the main window owns all of it.
+struct DocumentWindow {
+    QMainWindow *window = nullptr; // its title names the document
+    SourceEditor *editor = nullptr;
+    Interaction interaction;
+    Document *document = nullptr;
+    BackgroundWriter *writer = nullptr; // writes and removes the preview file
+    std::function<void(PreviewTrigger)> refreshPreview;
+    QString programFolder;
+};
+
+// New, Open, Save, Save As, the recent files, paste from file, another copy of the
+// program, Exit, and the unsaved-changes question.
+class DocumentCommands {
+public:
+    explicit DocumentCommands(DocumentWindow window);
+
+    // The unsaved-changes question; false when the user cancelled.
+    bool AskToSave(const QString &question);
+    void FileNew();
+    void FileOpen();
+    bool fileSa();   // true when the document was written
+    bool FileName(); // true when the document was written
+    void FilePaste();
+    void FilePasteRTF();
+    void FileShell();
+    void openRecentFile(int n); // entry n, 1 is the newest
+
+    // Start-up: the document named on the command line, if it can be opened; else the
+    // untitled one. The untitled document's preview is asked for as a command's.
+    bool openAtStart(const QString &path);
+    void openUntitledAtStart();
+
+    // The recent files, newest first, and their menu entries.
+    QStringList RecentFiles;
+    qint16 RecentCount = 0;
+    QList<QAction *> fileSaikin;
+    void showRecentFiles(QStringList files);
+
+    FileDialogState CommonDialog1; // the last name and filter carry over between dialogs
+    QString executablePath;        // the program Start another copy runs
+
+private:
+    friend std::unique_ptr<DocumentCommands> ConnectDocumentCommands(const FileMenu &, const EditMenu &,
+                                                                     DocumentWindow);
+    bool writeDocument(const QString &path);
+    void openUntitled(PreviewTrigger trigger);
+    // The text of a file chosen to paste from; nothing when cancelled or not readable.
+    std::optional<QString> textToPaste(const QString &filter);
+    void openDocument(const QString &path, const QString &title);
+    void adoptDocument(const QString &path, const TextFileContent &content, const QString &title,
+                       PreviewTrigger trigger);
+    void showDocumentText(const TextFileContent &content);
+    bool refusedAsNotText(const QString &path, const TextFileContent &content);
+    void addRecentFile(const QString &path);
+    void rebuildRecentMenu();
+    void removePreviewFile();
+    void showMessage(const QString &text, MessageIcon icon);
+    std::optional<QString> askForFile(FileDialogMode mode, const QString &filter);
+
+    DocumentWindow m_window;
+    FileMenu m_menu;
+};
+
+// Makes the File menu and the Edit menu's paste-from-file entries live. The commands that
+// bring in a document or text give the editor the focus afterwards.
+std::unique_ptr<DocumentCommands> ConnectDocumentCommands(const FileMenu &file, const EditMenu &edit,
+                                                          DocumentWindow window);

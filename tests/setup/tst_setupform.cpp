@@ -1,5 +1,6 @@
 // The installer's window as a user drives it: the folder box, OK, and the messages.
 #include "dialogdriver.h"
+#include "keyboardwalk.h"
 #include "scriptedinteraction.h"
 #include "setup/setupform.h"
 
@@ -17,7 +18,8 @@ namespace {
 const QString doneText = QStringLiteral("OCXのセットアップが終わりました。");
 // Byte for byte, in one piece.
 const QString failureText = QString::fromUtf8(
-    "OCXファイルが無いか,Systemフォルダの名前が違います。問題を解決できない場合は、Velquinと同じフォルダにあるComct232.ocx、Tabctl32.ocx、Comdlg32.ocx、Richtx32.ocxをsystemフォルダに手動でコピーしてください。");
+    "OCXファイルが無いか,Systemフォルダの名前が違います。問題を解決できない場合は、Velquinと同じフォルダにあるComct232."
+    "ocx、Tabctl32.ocx、Comdlg32.ocx、Richtx32.ocxをsystemフォルダに手動でコピーしてください。");
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -76,6 +78,13 @@ private Q_SLOTS:
         QCOMPARE(folder->text(), QStringLiteral("/home/someone/.local/share/velquin"));
         QVERIFY(!folder->accessibleName().isEmpty());
         QCOMPARE(child<QPushButton>(w, "Command1")->text(), QStringLiteral("OK"));
+    }
+
+    void worksFromTheKeyboard()
+    {
+        Installer setup;
+        const QStringList problems = keyboardProblems(*setup.window);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
     void successSaysSoAndEnds()

@@ -53,6 +53,9 @@ bodyfrm::bodyfrm(QWidget *parent)
         // "#" alone would not tell the five fields apart.
         field->setAccessibleName(attribute + QStringLiteral(" #"));
         auto *pick = plainButton(this, QStringLiteral("Command1") + index, QStringLiteral("←"));
+        // Five arrows alike: the spoken name says which field the mixed colour goes to.
+        pick->setAccessibleName(QStringLiteral("← ") + attribute);
+        pick->setAccessibleDescription(QStringLiteral("混ぜた色を %1 の欄へ").arg(attribute));
         followTick(box, {field, pick});
         connect(pick, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
 

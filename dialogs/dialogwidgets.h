@@ -3,6 +3,9 @@
 // Small pieces every dialog window builds its controls with.
 #include <QPushButton>
 #include <QString>
+#include <QWidget>
+
+#include <initializer_list>
 
 // The widget, given the name the program knows it by.
 template <typename T>
@@ -18,4 +21,15 @@ inline QPushButton *plainButton(QWidget *parent, const QString &name, const QStr
     auto *button = named(new QPushButton(caption, parent), name);
     button->setAutoDefault(false);
     return button;
+}
+
+// Tab visits the widgets in this order, each right after the one before it.
+inline void tabOrder(std::initializer_list<QWidget *> widgets)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *widget : widgets) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
 }

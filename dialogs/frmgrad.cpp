@@ -44,6 +44,8 @@ frmGrad::frmGrad(QWidget *parent)
     Text1->setFont(gothicFont());
     Text1->setText(opening.text);
     Text1->setFixedSize(TextWidth, TextHeight);
+    // Tab moves on, as in any other dialog field; a tab in the text would get its own colour.
+    Text1->setTabChangesFocus(true);
     Text1->setAccessibleName(Label1->text());
     Label1->setBuddy(Text1);
     Command1 = plainButton(this, QStringLiteral("Command1"), QStringLiteral("プレビュー"));
@@ -51,6 +53,7 @@ frmGrad::frmGrad(QWidget *parent)
     Label3 = named(new QLabel(QStringLiteral("文字の末尾の色を指定して下さい→"), this), QStringLiteral("Label3"));
 
     const std::array<RgbChannels, 2> initial = {opening.start, opening.end};
+    const std::array<QString, 2> spokenSuffixes = {QStringLiteral("（文字の先頭）"), QStringLiteral("（文字の末尾）")};
     std::array<QVBoxLayout *, 2> blocks{};
     for (int k = 0; k < 2; ++k) {
         const QString suffix = QStringLiteral("(%1)").arg(k);
@@ -59,10 +62,12 @@ frmGrad::frmGrad(QWidget *parent)
         options.initial = initial[size_t(k)];
         options.troughStep = 16;
         options.nameSuffix = suffix;
+        options.spokenSuffix = spokenSuffixes[size_t(k)];
         RgbSliderSet *set = sliders[size_t(k)] = new RgbSliderSet(this, options);
         alllbl[size_t(k)] = set->alllbl;
         set->alllbl->setFixedSize(MixWidth, MixHeight);
         Command3[size_t(k)] = plainButton(this, QStringLiteral("Command3") + suffix, QStringLiteral("反転"));
+        Command3[size_t(k)]->setAccessibleName(QStringLiteral("反転") + options.spokenSuffix);
         showCode(k);
         // The sliders only show the colour; the preview waits for "プレビュー".
         connect(set, &RgbSliderSet::changed, this, [this, k] { showCode(k); });

@@ -12,11 +12,14 @@ namespace {
 constexpr int SwatchSize = 17; // pixels
 constexpr int SliderLength = 200;
 
-QScrollBar *channelSlider(QWidget *parent, const QString &name, Qt::Orientation orientation, int channel,
-                          int troughStep)
+QScrollBar *channelSlider(QWidget *parent, const QString &name, const QString &spokenName, Qt::Orientation orientation,
+                          int channel, int troughStep)
 {
     auto *slider = new QScrollBar(orientation, parent);
     slider->setObjectName(name);
+    slider->setAccessibleName(spokenName);
+    // A scroll bar takes no focus by default; these set a value, so the keyboard needs them.
+    slider->setFocusPolicy(Qt::StrongFocus);
     // Scroll bars grow to the right and down, so the position counts the steps away
     // from full intensity. (An inverted appearance would send arrow and trough clicks the
     // wrong way.)
@@ -33,10 +36,11 @@ QScrollBar *channelSlider(QWidget *parent, const QString &name, Qt::Orientation 
     return slider;
 }
 
-QLabel *swatchLabel(QWidget *parent, const QString &name)
+QLabel *swatchLabel(QWidget *parent, const QString &name, const QString &spokenName)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
+    label->setAccessibleName(spokenName);
     label->setAutoFillBackground(true);
     label->setFrameShape(QFrame::Box);
     label->setMinimumSize(SwatchSize, SwatchSize);
@@ -69,22 +73,24 @@ RgbSliderSet::RgbSliderSet(QWidget *parent, const RgbSliderOptions &options)
     , m_channels(options.initial)
 {
     const QString &suffix = options.nameSuffix;
-    redscr =
-        channelSlider(parent, QStringLiteral("redscr") + suffix, m_orientation, m_channels.red, options.troughStep);
-    greenscr =
-        channelSlider(parent, QStringLiteral("greenscr") + suffix, m_orientation, m_channels.green, options.troughStep);
-    bluescr =
-        channelSlider(parent, QStringLiteral("bluescr") + suffix, m_orientation, m_channels.blue, options.troughStep);
-    redlbl = swatchLabel(parent, QStringLiteral("redlbl") + suffix);
-    greenlbl = swatchLabel(parent, QStringLiteral("greenlbl") + suffix);
-    bluelbl = swatchLabel(parent, QStringLiteral("bluelbl") + suffix);
-    alllbl = swatchLabel(parent, QStringLiteral("alllbl") + suffix);
+    const auto spoken = [&options](const QString &name) { return name + options.spokenSuffix; };
+    redscr = channelSlider(parent, QStringLiteral("redscr") + suffix, spoken(QStringLiteral("赤")), m_orientation,
+                           m_channels.red, options.troughStep);
+    greenscr = channelSlider(parent, QStringLiteral("greenscr") + suffix, spoken(QStringLiteral("緑")), m_orientation,
+                             m_channels.green, options.troughStep);
+    bluescr = channelSlider(parent, QStringLiteral("bluescr") + suffix, spoken(QStringLiteral("青")), m_orientation,
+                            m_channels.blue, options.troughStep);
+    redlbl = swatchLabel(parent, QStringLiteral("redlbl") + suffix, spoken(QStringLiteral("赤の見本")));
+    greenlbl = swatchLabel(parent, QStringLiteral("greenlbl") + suffix, spoken(QStringLiteral("緑の見本")));
+    bluelbl = swatchLabel(parent, QStringLiteral("bluelbl") + suffix, spoken(QStringLiteral("青の見本")));
+    alllbl = swatchLabel(parent, QStringLiteral("alllbl") + suffix, spoken(QStringLiteral("混ぜた色")));
     alllbl->setAlignment(Qt::AlignCenter);
 
     paintSwatch(redlbl, {m_channels.red, 0, 0});
     paintSwatch(greenlbl, {0, m_channels.green, 0});
     paintSwatch(bluelbl, {0, 0, m_channels.blue});
     paintSwatch(alllbl, m_channels);
+    alllbl->setAccessibleDescription(code());
 
     connect(redscr, &QScrollBar::valueChanged, this, [this] { sliderMoved(redscr, redlbl, &RgbChannels::red); });
     connect(greenscr, &QScrollBar::valueChanged, this,
@@ -99,6 +105,7 @@ void RgbSliderSet::sliderMoved(QScrollBar *slider, QLabel *swatch, int RgbChanne
     alone.*channel = m_channels.*channel;
     paintSwatch(swatch, alone);
     paintSwatch(alllbl, m_channels);
+    alllbl->setAccessibleDescription(code());
     Q_EMIT changed(m_channels);
 }
 

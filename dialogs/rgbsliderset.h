@@ -16,6 +16,8 @@ struct RgbSliderOptions {
     RgbChannels initial; // thumbs, channels and swatches start here
     int troughStep = 1;  // a click beside the thumb; arrows always move by 1
     QString nameSuffix;  // "(0)", "(1)" where a dialog has two sets
+    // Said after each control's spoken name ("赤（先頭の色）") where a dialog has two sets.
+    QString spokenSuffix;
 };
 
 // Three channel sliders with their swatches and a mix swatch. Each slider runs from 255
@@ -25,7 +27,9 @@ struct RgbSliderOptions {
 //
 // The controls are made here, named redscr, greenscr, bluescr, redlbl, greenlbl, bluelbl
 // and alllbl (plus the suffix), parented to the given widget; the dialog places the mix
-// swatch and shows the code wherever it wants it.
+// swatch and shows the code wherever it wants it. The sliders take the focus and move with
+// the arrow keys, Page Up/Down, Home and End; sliders and swatches carry their channel as
+// the name a screen reader says.
 class RgbSliderSet : public QObject {
     Q_OBJECT
 public:

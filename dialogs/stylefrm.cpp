@@ -19,10 +19,10 @@
 namespace {
 
 constexpr int NumberWidth = 48; // pixels
-constexpr int UnitListWidth = 48;
-constexpr int UnitListHeight = 40;
+constexpr int UnitListWidth = 56;
+constexpr int UnitListRows = 3; // whole rows, so no item shows cut in half
 constexpr int NameWidth = 140;
-constexpr int ClassListHeight = 64;
+constexpr int ClassListRows = 4;
 
 template <typename T>
 T *named(T *widget, const char *name)
@@ -31,27 +31,38 @@ T *named(T *widget, const char *name)
     return widget;
 }
 
-QListWidget *listBox(QWidget *parent, const char *name, const QStringList &items)
+// A list showing exactly this many whole rows; it scrolls by whole items.
+QListWidget *listBox(QWidget *parent, const char *name, const QStringList &items, int rows, const QString &spokenName)
 {
     auto *list = named(new QListWidget(parent), name);
     list->addItems(items);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setCurrentRow(0);
+    list->setFixedHeight(list->sizeHintForRow(0) * rows + 2 * list->frameWidth());
+    list->setAccessibleName(spokenName);
     return list;
 }
 
-QListWidget *unitList(QWidget *parent, const char *name)
+QListWidget *unitList(QWidget *parent, const char *name, const QString &spokenName)
 {
-    QListWidget *list = listBox(parent, name, unitItems());
-    list->setFixedSize(UnitListWidth, UnitListHeight);
+    QListWidget *list = listBox(parent, name, unitItems(), UnitListRows, spokenName);
+    list->setFixedWidth(UnitListWidth);
     return list;
 }
 
-QLineEdit *numberField(QWidget *parent, const char *name)
+QLineEdit *field(QWidget *parent, const char *name, const QString &spokenName)
 {
-    auto *field = named(new QLineEdit(parent), name);
-    field->setFixedWidth(NumberWidth);
-    return field;
+    auto *box = named(new QLineEdit(parent), name);
+    // Several boxes share a group's caption; the spoken name tells them apart.
+    box->setAccessibleName(spokenName);
+    return box;
+}
+
+QLineEdit *numberField(QWidget *parent, const char *name, const QString &spokenName)
+{
+    QLineEdit *box = field(parent, name, spokenName);
+    box->setFixedWidth(NumberWidth);
+    return box;
 }
 
 QString selectedText(const QListWidget *list)
@@ -87,17 +98,17 @@ styleFrm::styleFrm(const Interaction &interaction, QString &chosenStyle, QString
     Frame1 = named(new QGroupBox(QStringLiteral("フォント"), this), "Frame1");
     Check1 = named(new QCheckBox(QStringLiteral("フォントを指定"), Frame1), "Check1");
     Option1 = named(new QRadioButton(QStringLiteral("フォント名"), Frame1), "Option1");
-    Text1 = named(new QLineEdit(Frame1), "Text1");
+    Text1 = field(Frame1, "Text1", QStringLiteral("フォント名"));
     Command1 = named(new QPushButton(QStringLiteral("参照"), Frame1), "Command1");
     Option2 = named(new QRadioButton(QStringLiteral("フォントの系統"), Frame1), "Option2");
-    List1 = listBox(Frame1, "List1", fontClassItems());
+    List1 = listBox(Frame1, "List1", fontClassItems(), ClassListRows, QStringLiteral("フォントの系統"));
     Check2 = named(new QCheckBox(QStringLiteral("フォントサイズを指定"), Frame1), "Check2");
     Option3 = named(new QRadioButton(QStringLiteral("ピクセル"), Frame1), "Option3");
-    Text2 = numberField(Frame1, "Text2");
+    Text2 = numberField(Frame1, "Text2", QStringLiteral("フォントサイズ（ピクセル）"));
     Option4 = named(new QRadioButton(QStringLiteral("サイズ名"), Frame1), "Option4");
-    List2 = listBox(Frame1, "List2", sizeNameItems());
+    List2 = listBox(Frame1, "List2", sizeNameItems(), ClassListRows, QStringLiteral("フォントサイズ（サイズ名）"));
     Check9 = named(new QCheckBox(QStringLiteral("色を指定"), Frame1), "Check9");
-    Text10 = named(new QLineEdit(Frame1), "Text10");
+    Text10 = field(Frame1, "Text10", QStringLiteral("フォントの色"));
     Command4 = named(new QPushButton(QStringLiteral("参照"), Frame1), "Command4");
     exclusive(this, Option1, Option2);
     exclusive(this, Option3, Option4);
@@ -105,8 +116,6 @@ styleFrm::styleFrm(const Interaction &interaction, QString &chosenStyle, QString
     Option3->setChecked(true);
     Text1->setMinimumWidth(NameWidth);
     Text10->setMinimumWidth(NameWidth);
-    List1->setFixedHeight(ClassListHeight);
-    List2->setFixedHeight(ClassListHeight);
 
     auto *font = new QGridLayout(Frame1);
     font->addWidget(Check1, 0, 0, 1, 3);
@@ -128,9 +137,9 @@ styleFrm::styleFrm(const Interaction &interaction, QString &chosenStyle, QString
     Check8 = named(new QCheckBox(QStringLiteral("背景を指定"), this), "Check8");
     Frame5 = named(new QGroupBox(this), "Frame5");
     Option5 = named(new QRadioButton(QStringLiteral("イメージ"), Frame5), "Option5");
-    Text8 = named(new QLineEdit(Frame5), "Text8");
+    Text8 = field(Frame5, "Text8", QStringLiteral("背景のイメージ"));
     Option6 = named(new QRadioButton(QStringLiteral("色"), Frame5), "Option6");
-    Text9 = named(new QLineEdit(Frame5), "Text9");
+    Text9 = field(Frame5, "Text9", QStringLiteral("背景の色"));
     Command2 = named(new QPushButton(QStringLiteral("参照"), Frame5), "Command2");
     // Neither is picked at first; the colour form is written then.
     exclusive(this, Option5, Option6);
@@ -147,14 +156,14 @@ styleFrm::styleFrm(const Interaction &interaction, QString &chosenStyle, QString
     // Margin group
     Frame4 = named(new QGroupBox(QStringLiteral("マージン"), this), "Frame4");
     Check5 = named(new QCheckBox(QStringLiteral("上"), Frame4), "Check5");
-    Text5 = numberField(Frame4, "Text5");
-    List5 = unitList(Frame4, "List5");
+    Text5 = numberField(Frame4, "Text5", QStringLiteral("マージン（上）"));
+    List5 = unitList(Frame4, "List5", QStringLiteral("マージンの単位（上）"));
     Check6 = named(new QCheckBox(QStringLiteral("右"), Frame4), "Check6");
-    Text6 = numberField(Frame4, "Text6");
-    List6 = unitList(Frame4, "List6");
+    Text6 = numberField(Frame4, "Text6", QStringLiteral("マージン（右）"));
+    List6 = unitList(Frame4, "List6", QStringLiteral("マージンの単位（右）"));
     Check7 = named(new QCheckBox(QStringLiteral("左"), Frame4), "Check7");
-    Text7 = numberField(Frame4, "Text7");
-    List7 = unitList(Frame4, "List7");
+    Text7 = numberField(Frame4, "Text7", QStringLiteral("マージン（左）"));
+    List7 = unitList(Frame4, "List7", QStringLiteral("マージンの単位（左）"));
 
     auto *margins = new QGridLayout(Frame4);
     const QList<std::tuple<QCheckBox *, QLineEdit *, QListWidget *>> marginRows = {
@@ -168,17 +177,21 @@ styleFrm::styleFrm(const Interaction &interaction, QString &chosenStyle, QString
 
     // Spacing group
     Check3 = named(new QCheckBox(QStringLiteral("行送りを指定"), this), "Check3");
-    Text3 = numberField(this, "Text3");
-    List3 = unitList(this, "List3");
+    Text3 = numberField(this, "Text3", QStringLiteral("行送り"));
+    List3 = unitList(this, "List3", QStringLiteral("行送りの単位"));
     Check4 = named(new QCheckBox(QStringLiteral("インデントを指定"), this), "Check4");
-    Text4 = numberField(this, "Text4");
-    List4 = unitList(this, "List4");
+    Text4 = numberField(this, "Text4", QStringLiteral("インデント"));
+    List4 = unitList(this, "List4", QStringLiteral("インデントの単位"));
 
     Command3 = named(new QPushButton(QStringLiteral("OK"), this), "Command3");
     // Enter in a field confirms rather than opening a browse window.
     Command3->setDefault(true);
     for (QPushButton *browse : {Command1, Command2, Command4})
         browse->setAutoDefault(false);
+    // Three "参照" alike: the spoken name says what each fills in.
+    Command1->setAccessibleName(QStringLiteral("参照（フォント名）"));
+    Command4->setAccessibleName(QStringLiteral("参照（フォントの色）"));
+    Command2->setAccessibleName(QStringLiteral("参照（背景の色）"));
 
     auto *middle = new QVBoxLayout;
     middle->addWidget(Check8);

@@ -45,6 +45,7 @@ tdfrm::tdfrm(QWidget *parent)
         const int row = rows->rowCount();
         auto *box = named(new QCheckBox(caption, this), QString::fromLatin1(boxName));
         list->setAccessibleName(caption);
+        QWidget::setTabOrder(box, list); // the list was made first; Tab reaches the box first
         rows->addWidget(box, row, 0, Qt::AlignTop);
         rows->addWidget(list, row, 1, 1, 2);
         return box;

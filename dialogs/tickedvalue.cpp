@@ -47,5 +47,7 @@ TickedValue tickedList(QWidget *owner, const QString &boxName, const QString &ca
     row.box = named(new QCheckBox(caption, owner), boxName);
     row.list = list;
     list->setAccessibleName(caption);
+    // The list is made before its box; Tab goes to the box first, as it reads.
+    QWidget::setTabOrder(row.box, list);
     return row;
 }

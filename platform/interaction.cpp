@@ -1,9 +1,10 @@
 #include "platform/interaction.h"
 
+#include "platform/fontchooser.h"
+
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -138,12 +139,8 @@ Interaction qtInteraction()
     interaction.prompt = showPrompt;
     interaction.fileDialog = showFileDialog;
     interaction.printDialog = showPrintDialog;
-    interaction.fontDialog = [](QWidget *parent, const QFont &initial) -> std::optional<QFont> {
-        bool ok = false;
-        const QFont font = QFontDialog::getFont(&ok, initial, parent);
-        if (!ok)
-            return std::nullopt;
-        return font;
+    interaction.fontDialog = [](QWidget *parent, const QFont &initial) {
+        return chooseFont([](QDialog &dialog) { return dialog.exec(); }, parent, initial);
     };
     interaction.colorDialog = [](QWidget *parent, const QColor &initial) -> std::optional<QColor> {
         const QColor color = QColorDialog::getColor(initial, parent);

@@ -423,6 +423,13 @@ void SourceEditor::emitChanged()
 
 void SourceEditor::keyPressEvent(QKeyEvent *event)
 {
+    // Where Tab is typed, Ctrl+Tab and Ctrl+Shift+Tab still leave the box.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && modifiers == Qt::ControlModifier) {
+        QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        event->accept();
+        return;
+    }
     // Shift+Return too: a line separator inside the block would be a line break the
     // model has no CR LF for.
     if (!isReadOnly() &&

@@ -1,5 +1,7 @@
 #include "wizards/mapfrm.h"
 
+#include "dialogs/dialogwidgets.h"
+
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,6 +163,9 @@ mapfrm::mapfrm(const Interaction &interaction, ChoosePath choosePath, QWidget *p
     Picture1->setObjectName(QStringLiteral("Picture1"));
     SouceTxt = new QPlainTextEdit(this);
     SouceTxt->setObjectName(QStringLiteral("SouceTxt"));
+    SouceTxt->setAccessibleName(QStringLiteral("マップのソース"));
+    // Tab moves on; a tab typed here would end up in the inserted HTML.
+    SouceTxt->setTabChangesFocus(true);
     SouceTxt->setLineWrapMode(QPlainTextEdit::NoWrap);
     SouceTxt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SouceTxt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -191,6 +196,9 @@ mapfrm::mapfrm(const Interaction &interaction, ChoosePath choosePath, QWidget *p
     }
     Picture1->move(Margin, buttonsTop + RowStep + Gap);
     resize(InitialWidth, InitialHeight);
+
+    // Reading order: the picture path with its browse button, the names, the source, the buttons.
+    tabOrder({PathTxt, Command2, MapName, DefaultTxt, SouceTxt, OpenPic});
 
     connect(Command2, &QPushButton::clicked, this, &mapfrm::Command2_Click);
     connect(OpenPic, &QPushButton::clicked, this, &mapfrm::OpenPic_Click);

@@ -1,5 +1,6 @@
 #include "wizards/pathfrm.h"
 
+#include "dialogs/dialogwidgets.h"
 #include "platform/browserview.h"
 #include "wizards/filelisting.h"
 #include "wizards/filepreview.h"
@@ -20,6 +21,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <iterator>
 
 namespace {
 
@@ -85,9 +88,19 @@ void PathFrm::buildControls()
         relations->addButton(button);
         connect(button, &QRadioButton::clicked, this, &PathFrm::recompute);
     }
+    // Each box says what it holds and for which relation; the captions beside them repeat.
+    const QString spokenNames[] = {QStringLiteral("同じﾃﾞｨﾚｸﾄﾘ内 ﾌｧｲﾙ名"),
+                                   QStringLiteral("下層ﾃﾞｨﾚｸﾄﾘ名"),
+                                   QStringLiteral("下層ﾃﾞｨﾚｸﾄﾘ内 ﾌｧｲﾙ名"),
+                                   QStringLiteral("上層ﾃﾞｨﾚｸﾄﾘ内 ﾌｧｲﾙ名"),
+                                   QStringLiteral("同階層ﾃﾞｨﾚｸﾄﾘ名"),
+                                   QStringLiteral("同階層ﾃﾞｨﾚｸﾄﾘ内 ﾌｧｲﾙ名"),
+                                   QStringLiteral("絶対パス")};
+    static_assert(std::size(spokenNames) == linkBoxCount);
     for (int i = 0; i < linkBoxCount; ++i) {
         Text[i] = new QLineEdit(this);
         Text[i]->setObjectName(QStringLiteral("Text%1").arg(i + 1));
+        Text[i]->setAccessibleName(spokenNames[i]);
         connect(Text[i], &QLineEdit::textChanged, this, &PathFrm::recompute);
     }
     Label1 = plainLabel(QStringLiteral("Label1"), QStringLiteral("ﾌｧｲﾙ名："), this);
@@ -95,6 +108,7 @@ void PathFrm::buildControls()
 
     File1 = new QListWidget(this);
     File1->setObjectName(QStringLiteral("File1"));
+    File1->setAccessibleName(QStringLiteral("ﾌｧｲﾙ一覧"));
     connect(File1, &QListWidget::currentRowChanged, this, &PathFrm::File1_Click);
     connect(File1, &QListWidget::itemDoubleClicked, this, &PathFrm::File1_DblClick);
 
@@ -119,6 +133,7 @@ void PathFrm::buildControls()
     PreTxt = new QPlainTextEdit(this);
     PreTxt->setObjectName(QStringLiteral("PreTxt"));
     PreTxt->setReadOnly(true);
+    PreTxt->setAccessibleName(QStringLiteral("プレビュー（テキスト）"));
     auto *previewBox = new QWidget(this);
     previewBox->setFixedSize(previewSize);
     m_previewArea = new QGridLayout(previewBox);
@@ -186,6 +201,10 @@ void PathFrm::buildControls()
     layout->addWidget(Label4);
     layout->addLayout(files);
     layout->addLayout(buttons);
+
+    // Reading order: each relation, then the boxes of its row.
+    tabOrder({Option1, Text[0], Option2, Text[1], Text[2], Option3, Text[3], Option4, Text[4], Text[5], Option5,
+              Text[6], File1});
 }
 
 LinkRelation PathFrm::selectedRelation() const

@@ -21,6 +21,7 @@ QScrollBar *sizeBar(QWidget *parent, const char *name, Qt::Orientation orientati
     bar->setPageStep(1);
     bar->setTracking(true); // the size line follows the thumb while it is dragged
     bar->setAccessibleName(accessibleName);
+    bar->setFocusPolicy(Qt::StrongFocus); // the arrow keys set the size too
     if (orientation == Qt::Horizontal)
         bar->setFixedWidth(BarLength);
     else

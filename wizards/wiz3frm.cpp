@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -28,16 +29,20 @@ QRect pixels(const TwipsRect &twips)
                  qRound(twips.width / TwipsPerPixel), qRound(twips.height / TwipsPerPixel));
 }
 
-// A cell of the grid: a framed label that reports a left click (press and release on it).
+// A cell of the grid: a framed label that reports a left click (press and release on it)
+// and, while it holds the focus, the arrow keys as a step to a neighbour. Only the chosen
+// cell takes the focus, so Tab stops once in the grid; it shows the focus with a frame.
 class CellLabel : public QLabel {
 public:
-    CellLabel(QWidget *parent, std::function<void()> clicked)
+    CellLabel(QWidget *parent, std::function<void()> clicked, std::function<void(int, int)> stepped)
         : QLabel(parent)
         , m_clicked(std::move(clicked))
+        , m_stepped(std::move(stepped))
     {
         setFrameShape(QFrame::Box);
         setFrameShadow(QFrame::Plain);
         setAutoFillBackground(true);
+        setFocusPolicy(Qt::NoFocus);
     }
 
 protected:
@@ -47,9 +52,46 @@ protected:
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
             m_clicked();
     }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const std::pair<int, int> steps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+        const int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+        for (int k = 0; k < 4; ++k) {
+            if (event->key() == keys[k] && event->modifiers() == Qt::NoModifier) {
+                m_stepped(steps[k].first, steps[k].second);
+                return;
+            }
+        }
+        if ((event->key() == Qt::Key_Space) && event->modifiers() == Qt::NoModifier) {
+            m_clicked();
+            return;
+        }
+        QLabel::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QLabel::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QLabel::focusOutEvent(event);
+        update();
+    }
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLabel::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        QPen pen(palette().color(QPalette::Highlight), 2, Qt::DashLine);
+        painter.setPen(pen);
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
 
 private:
     std::function<void()> m_clicked;
+    std::function<void(int, int)> m_stepped;
 };
 
 void paint(QLabel *label, const QColor &color)
@@ -111,7 +153,8 @@ Wiz3frm::Wiz3frm(TableWizardValues &values, QWidget *parent)
     Label2->setGeometry(Margin, 0, 6000 / 15, 300 / 15);
 
     for (int i = 0; i < int(SelLbl.size()); ++i) {
-        auto *label = new CellLabel(this, [this, i] { SelLbl_Click(i); });
+        auto *label = new CellLabel(
+            this, [this, i] { SelLbl_Click(i); }, [this](int across, int down) { stepSelection(across, down); });
         label->setObjectName(QStringLiteral("SelLbl(%1)").arg(i));
         label->setAccessibleName(QStringLiteral("セル(%1,%2)").arg(i % MaxTableSide + 1).arg(i / MaxTableSide + 1));
         paint(label, Qt::white);
@@ -166,6 +209,7 @@ Wiz3frm::Wiz3frm(TableWizardValues &values, QWidget *parent)
     // The opening state: the first cell's lists at their first entries, everything else
     // unticked and empty, the chosen size laid out, every cell of it never set.
     sel1->setChecked(true);
+    SelLbl[0]->setFocusPolicy(Qt::StrongFocus);
     lstAlign->setCurrentRow(0);
     lstValign->setCurrentRow(0);
     for (int c = 0; c < m_values.TableColumns; ++c) {
@@ -227,6 +271,13 @@ void Wiz3frm::LoadCellSettings()
 
 void Wiz3frm::SelLbl_Click(int index)
 {
+    // The chosen cell is the grid's one place in the Tab order, and keeps the focus there.
+    QLabel *left = SelLbl[SelectedRow * MaxTableSide + SelectedColumn];
+    const bool focused = left->hasFocus();
+    left->setFocusPolicy(Qt::NoFocus);
+    SelLbl[index]->setFocusPolicy(Qt::StrongFocus);
+    if (focused)
+        SelLbl[index]->setFocus(Qt::OtherFocusReason);
     for (QLabel *label : SelLbl) {
         if (label->isVisibleTo(this))
             paint(label, Qt::white);
@@ -238,6 +289,16 @@ void Wiz3frm::SelLbl_Click(int index)
     SelectedColumn = index % MaxTableSide;
     LoadCellSettings();
     Frame1->setTitle(cellCaption(SelectedColumn, SelectedRow));
+}
+
+// An arrow key on the chosen cell chooses its neighbour, as a click would; the edge stops it.
+void Wiz3frm::stepSelection(int across, int down)
+{
+    const int column = SelectedColumn + across;
+    const int row = SelectedRow + down;
+    if (column < 0 || column >= m_values.TableColumns || row < 0 || row >= m_values.TableRows)
+        return;
+    SelLbl_Click(row * MaxTableSide + column);
 }
 
 void Wiz3frm::Command1_Click()

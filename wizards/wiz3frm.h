@@ -15,7 +15,8 @@ class QPushButton;
 class QRadioButton;
 
 // The table wizard's last step: the table as a grid of cell labels, and below it the
-// settings of the selected cell. Clicking a cell keeps the controls for the cell left
+// settings of the selected cell. The chosen cell takes the focus, and the arrow keys
+// choose its neighbour as a click would. Clicking a cell keeps the controls for the cell left
 // (its settings and its HTML), then shows the clicked cell's. "OK" builds the selected
 // cell from the controls and writes the table text into the values. No default button;
 // the close box and Esc end the wizard.
@@ -46,6 +47,7 @@ public:
 
 private:
     void SelLbl_Click(int index);
+    void stepSelection(int across, int down);
     void Command1_Click();
     // The twelve controls as one record, and back.
     CellSettings controls() const;

@@ -1,5 +1,6 @@
 // The installer's window as a user drives it: the folder box, OK, and the messages.
 #include "dialogdriver.h"
+#include "keyboardwalk.h"
 #include "scriptedinteraction.h"
 #include "setup/setupform.h"
 #include "setup/setupmessages.h"
@@ -82,6 +83,13 @@ private Q_SLOTS:
         QCOMPARE(folder->text(), QStringLiteral("/home/someone/.local/share/velquin"));
         QVERIFY(!folder->accessibleName().isEmpty());
         QCOMPARE(child<QPushButton>(w, "Command1")->text(), QStringLiteral("OK"));
+    }
+
+    void worksFromTheKeyboard()
+    {
+        Installer setup;
+        const QStringList problems = keyboardProblems(*setup.window);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
     void successSaysSoAndEnds()

@@ -65,7 +65,7 @@ public:
     QString PreviewFile;
     qint16 RecentCount = 0;
     TagTables Tags;
-    UndoHistory History; // RedoText, SuppressSnapshot and MemoryUndoBuffer live here
+    UndoHistory History; // UndoMode, RedoText, SuppressSnapshot and MemoryUndoBuffer live here
 
     // Captions of the recent-file entries, newest first.
     QStringList RecentFiles;
@@ -130,8 +130,6 @@ private:
                        PreviewTrigger trigger);
     void rebuildRecentMenu();
     void addRecentFile(const QString &path);
-    void updateUndoItems();
-    void followUndoItems();
     void readCustomBoxes();
     void showCustomBoxes();
     void showMessage(const QString &text, MessageIcon icon);

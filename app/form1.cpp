@@ -12,6 +12,7 @@
 #include "dialogs/dialogcommands.h"
 #include "dialogs/stylefrm.h"
 #include "editing/editcommands.h"
+#include "editing/editmenustate.h"
 #include "editing/markercommands.h"
 #include "editing/searchcommands.h"
 #include "info/helpcommands.h"
@@ -131,7 +132,6 @@ void Form1::connectMenus()
     connectCommand(menu.edit.focustoText, *Text2, FocusAfter::Editor, [] {});
     connectCommand(menu.edit.mmKaku, *Text2, FocusAfter::Unchanged,
                    [this] { RefreshPreview(PreviewTrigger::Command); });
-    connect(menu.edit.mmHensyu, &QMenu::aboutToShow, this, &Form1::updateUndoItems);
     connect(menu.edit.Modosu, &QAction::triggered, this, &Form1::EditUndo);
     connect(menu.edit.ModoYarinao, &QAction::triggered, this, &Form1::EditRedo);
 }
@@ -161,7 +161,10 @@ void Form1::connectCommands()
     ConnectMarkerCommands(menu.marker, m_commands);
     ConnectSearchCommands(menu.edit, menu.search, m_commands);
     ConnectHelp(menu.help, m_commands, m_programFolder);
-    ConnectOptions(menu.edit.mmOption, m_commands, {&Program.UndoMode, &History, [this] { followUndoItems(); }});
+    ConnectOptions(menu.edit, m_commands, History);
+    // Last: it reads the snapshot Text2_Change (connected first) takes, and settles the
+    // items the commands above enabled.
+    connectEditMenuState(menu.edit, *Text2, History);
 }
 
 void Form1::splashMessage(const QString &message, bool pump)
@@ -192,7 +195,7 @@ void Form1::load(const std::optional<QString> &commandLine)
     splashMessage(QStringLiteral("ｶｽﾀﾏｲｽﾞﾀｸﾞの読み取り中"), false);
     CustomTags = readCustomTagTexts(m_settings);
     showCustomBoxes();
-    Program.UndoMode = readUndoMode(m_settings);
+    History.mode = readUndoMode(m_settings);
 
     splashMessage(QStringLiteral("ﾀｸﾞの定義中"), true);
     FillTagTables(Tags);
@@ -208,9 +211,8 @@ void Form1::load(const std::optional<QString> &commandLine)
     if (!named) {
         splashMessage(QStringLiteral("空のﾌｧｲﾙを作成中"), true);
         documents->openUntitledAtStart();
-        recordStartText(History, Text2->text());
+        History.recordStartText(Text2->text());
     }
-    followUndoItems();
 
     splashMessage(QString(), true);
     m_splash->close();
@@ -232,35 +234,19 @@ void Form1::Text2_Change()
 {
     if (RealTimePreview)
         RefreshPreview(PreviewTrigger::Change);
-    TakeSnapshot(History, Program.UndoMode, Text2->text());
-    followUndoItems();
-}
-
-// As the Edit menu opens: the history as it now lies in its files.
-void Form1::updateUndoItems()
-{
-    menu.edit.Modosu->setEnabled(undoEnabled(History, Program.UndoMode));
-    menu.edit.ModoYarinao->setEnabled(redoEnabled(History, Program.UndoMode));
-}
-
-// After every change, Undo and Redo, so that Ctrl+Z always does what the menu would
-// show, without reading a file per keystroke.
-void Form1::followUndoItems()
-{
-    menu.edit.Modosu->setEnabled(undoEnabledAsRecorded(History, Program.UndoMode));
-    menu.edit.ModoYarinao->setEnabled(redoEnabled(History, Program.UndoMode));
+    History.TakeSnapshot(Text2->text());
 }
 
 void Form1::EditUndo()
 {
-    Text2->setText(Undo(History, Program.UndoMode, Text2->text()));
-    followUndoItems();
+    Text2->setText(History.Undo(Text2->text()));
 }
 
 void Form1::EditRedo()
 {
-    Redo(History, [this](const QString &text) { Text2->setText(text); });
-    followUndoItems();
+    History.Redo([this](const QString &text) { Text2->setText(text); });
+    // The history emptied after the text's own change was handled.
+    setEditMenuState(menu.edit, *Text2, History, UndoReading::AsRecorded);
 }
 
 void Form1::showCustomBoxes()
@@ -300,12 +286,12 @@ void Form1::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    deleteHistoryFiles(History);
+    History.deleteFiles();
     readCustomBoxes();
     StoredSettings stored;
     stored.recentFiles = documents->RecentFiles;
     stored.customTags = CustomTags;
-    stored.undoMode = Program.UndoMode;
+    stored.undoMode = History.mode;
     writeStoredSettings(m_settings, stored);
     event->accept();
     Q_EMIT programEnded();

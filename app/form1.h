@@ -3,7 +3,6 @@
 #include "app/document.h"
 #include "app/documentcommands.h"
 #include "app/mainmenu.h"
-#include "app/programstate.h"
 #include "app/storedsettings.h"
 #include "platform/backgroundwriter.h"
 #include "platform/commandwiring.h"
@@ -53,13 +52,12 @@ public:
     MainMenu menu;
     TagMenus tagMenus; // TagSyu, TagTan
 
-    ProgramState Program;
     ChosenStrings Chosen; // ChosenColor, ChosenStyle, ChosenPath
 
     // Main-window variables.
     bool RealTimePreview = false;
     TagTables Tags;
-    UndoHistory History; // RedoText, SuppressSnapshot and MemoryUndoBuffer live here
+    UndoHistory History; // UndoMode, RedoText, SuppressSnapshot and MemoryUndoBuffer live here
     CustomTagTexts CustomTags;
 
     // The open document, and the commands that open, save and replace it (the recent
@@ -94,8 +92,6 @@ private:
     void connectCommands();
     void splashMessage(const QString &message, bool pump);
     void Text2_Change();
-    void updateUndoItems();
-    void followUndoItems();
     void readCustomBoxes();
     void showCustomBoxes();
 

@@ -1,23 +1,25 @@
 #include "app/optioncommands.h"
 
 #include "app/frmoption.h"
+#include "editing/editmenu.h"
+#include "editing/editmenustate.h"
 #include "platform/sourceeditor.h"
 #include "undo/undohistory.h"
 
 #include <QAction>
 
-void ConnectOptions(QAction *options, const CommandContext &context, const UndoModeAccess &undo)
+void ConnectOptions(const EditMenu &edit, const CommandContext &context, UndoHistory &history)
 {
     SourceEditor *editor = context.editor;
     const Interaction interaction = context.interaction;
     QWidget *window = context.window;
-    connectCommand(options, *editor, FocusAfter::Unchanged, [=] {
+    connectCommand(edit.mmOption, *editor, FocusAfter::Unchanged, [=, &history] {
         OptionState opened;
         const QFont font = editor->font();
         opened.fontPoints = font.pointSizeF();
         opened.counter = fontSizeCounter(opened.fontPoints);
         opened.bold = font.bold();
-        opened.undoOption = *undo.mode;
+        opened.undoOption = int(history.mode);
         const std::optional<OptionState> chosen = openOptions(interaction, window, opened);
         if (!chosen)
             return;
@@ -25,9 +27,7 @@ void ConnectOptions(QAction *options, const CommandContext &context, const UndoM
         changed.setPointSize(chosen->counter);
         changed.setBold(chosen->bold);
         editor->setFont(changed);
-        const int mode = chosenUndoMode(*chosen, *undo.mode);
-        switchUndoMode(*undo.history, *undo.mode, mode, editor->text());
-        *undo.mode = qint16(mode);
-        undo.followItems();
+        history.setMode(chosenUndoMode(*chosen, history.mode), editor->text());
+        setEditMenuState(edit, *editor, history, UndoReading::AsRecorded);
     });
 }

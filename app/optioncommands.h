@@ -2,22 +2,11 @@
 
 #include "platform/commandwiring.h"
 
-#include <QtGlobal>
-
-#include <functional>
-
-class QAction;
+struct EditMenu;
 struct UndoHistory;
 
-// The undo mode and its history as the options dialog changes them; the main window owns
-// both. followItems brings Undo and Redo in the Edit menu up to date with the new mode.
-struct UndoModeAccess {
-    qint16 *mode = nullptr;
-    UndoHistory *history = nullptr;
-    std::function<void()> followItems;
-};
-
-// "オプション(&O)": the options dialog over the editor's font and the undo mode. OK sets the
-// editor's whole-point size and boldness (the text stays as it is) and moves the history
-// to the chosen mode.
-void ConnectOptions(QAction *options, const CommandContext &context, const UndoModeAccess &undo);
+// "オプション(&O)" of the Edit menu: the options dialog over the editor's font and the
+// history's undo mode, both the main window's. OK sets the editor's whole-point size and
+// boldness (the text stays as it is), moves the history to the chosen mode and brings
+// the menu's Undo and Redo up to date with it.
+void ConnectOptions(const EditMenu &edit, const CommandContext &context, UndoHistory &history);

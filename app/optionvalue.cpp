@@ -32,7 +32,8 @@ int fontSizeCounter(double points)
     return std::clamp(int(std::trunc(points)), smallestFontPoints, largestFontPoints);
 }
 
-int chosenUndoMode(const OptionState &state, int currentMode)
+UndoMode chosenUndoMode(const OptionState &state, UndoMode currentMode)
 {
-    return state.undoOption >= 0 && state.undoOption <= 2 ? state.undoOption : currentMode;
+    // Option1 to Option3 stand in the modes' order.
+    return state.undoOption >= 0 && state.undoOption <= 2 ? UndoMode(state.undoOption) : currentMode;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "undo/undomode.h"
+
 #include <QString>
 
 // The options dialog's rules, apart from its window.
@@ -23,4 +25,4 @@ struct OptionState {
 };
 
 // The undo mode after OK: the selected option's, or the old one when none is selected.
-int chosenUndoMode(const OptionState &state, int currentMode);
+UndoMode chosenUndoMode(const OptionState &state, UndoMode currentMode);

@@ -29,12 +29,12 @@ CustomTagTexts readCustomTagTexts(const SettingsStore &store)
     return texts;
 }
 
-qint16 readUndoMode(const SettingsStore &store)
+UndoMode readUndoMode(const SettingsStore &store)
 {
     // A number that is no mode would switch the history off for good, and be written
     // back at exit: it counts as missing.
-    const qint16 mode = store.readNumber(mainSection, QStringLiteral("ModosuMode"), 1);
-    return mode >= 0 && mode <= 2 ? mode : 1;
+    const qint16 mode = store.readNumber(mainSection, QStringLiteral("ModosuMode"), qint16(UndoMode::Files));
+    return mode >= qint16(UndoMode::Off) && mode <= qint16(UndoMode::Memory) ? UndoMode(mode) : UndoMode::Files;
 }
 
 void writeStoredSettings(SettingsStore &store, const StoredSettings &settings)
@@ -45,7 +45,7 @@ void writeStoredSettings(SettingsStore &store, const StoredSettings &settings)
     store.writeText(mainSection, QStringLiteral("11"), texts.pair1Open);
     store.writeText(mainSection, QStringLiteral("31"), texts.pair1Close);
     store.writeText(mainSection, QStringLiteral("4"), texts.single);
-    store.writeNumber(mainSection, QStringLiteral("ModosuMode"), settings.undoMode);
+    store.writeNumber(mainSection, QStringLiteral("ModosuMode"), qint16(settings.undoMode));
     store.writeNumber(recentSection, QStringLiteral("icount"), qint16(settings.recentFiles.size()));
     for (int n = 1; n <= settings.recentFiles.size(); ++n)
         store.writeText(recentSection, QString::number(n), settings.recentFiles[n - 1]);

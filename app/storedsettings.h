@@ -1,5 +1,7 @@
 #pragma once
 
+#include "undo/undomode.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,11 +20,11 @@ struct CustomTagTexts {
 struct StoredSettings {
     QStringList recentFiles; // newest first, full paths as shown in the File menu
     CustomTagTexts customTags;
-    qint16 undoMode = 1; // 0 none, 1 files, 2 memory
+    UndoMode undoMode = UndoMode::Files;
 };
 
 QStringList readRecentFiles(const SettingsStore &store);
 CustomTagTexts readCustomTagTexts(const SettingsStore &store);
-qint16 readUndoMode(const SettingsStore &store);
+UndoMode readUndoMode(const SettingsStore &store);
 
 void writeStoredSettings(SettingsStore &store, const StoredSettings &settings);

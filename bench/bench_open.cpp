@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
     std::vector<double> readOnly;
     std::vector<double> opensByMode[3];
     for (int mode : {1, 2, 0}) {
-        form.Program.UndoMode = qint16(mode);
+        form.History.mode = UndoMode(mode);
         for (int i = 0; i < 7; ++i) {
             form.documents->FileNew();
             QTest::qWait(1000); // the previous page's work in the engine and on the disk settles

@@ -42,7 +42,7 @@ struct TypingWindow {
         form.load(document);
         if (!QTest::qWaitForWindowExposed(&form))
             std::exit(1);
-        form.Program.UndoMode = qint16(undoMode);
+        form.History.mode = UndoMode(undoMode);
         form.Check1->click();
         form.Text2->setFocus();
         form.Text2->setSelStart(int(form.Text2->text().size() / 2));

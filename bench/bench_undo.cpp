@@ -13,16 +13,17 @@ namespace {
 
 void BM_TakeSnapshot(benchmark::State &state)
 {
-    const int mode = int(state.range(0));
+    const auto mode = UndoMode(state.range(0));
     const QString base = htmlLikeText(state.range(1));
     QTemporaryDir dir;
     if (!dir.isValid())
         std::abort();
     UndoHistory history;
+    history.mode = mode;
     history.historyFolder = dir.path();
     // A full history first, so every snapshot removes, renames and writes.
     for (int n = 0; n < 4; ++n)
-        TakeSnapshot(history, mode, base + QString::number(n));
+        history.TakeSnapshot(base + QString::number(n));
 
     int keystroke = 0;
     for (auto _ : state) {
@@ -31,17 +32,17 @@ void BM_TakeSnapshot(benchmark::State &state)
         QString text = base;
         text[keystroke++ % text.size()] = u'x';
         state.ResumeTiming();
-        TakeSnapshot(history, mode, text);
+        history.TakeSnapshot(text);
     }
-    deleteHistoryFiles(history);
-    state.SetLabel(mode == undoModeFiles ? "files" : "memory");
+    history.deleteFiles();
+    state.SetLabel(mode == UndoMode::Files ? "files" : "memory");
     state.SetBytesProcessed(state.iterations() * state.range(1));
 }
 
 } // namespace
 
 BENCHMARK(BM_TakeSnapshot)
-    ->ArgsProduct({{undoModeFiles, undoModeMemory}, {100 * 1024, 1024 * 1024, 10 * 1024 * 1024}})
+    ->ArgsProduct({{qint16(UndoMode::Files), qint16(UndoMode::Memory)}, {100 * 1024, 1024 * 1024, 10 * 1024 * 1024}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)

@@ -28,7 +28,7 @@ struct PageWindow {
             return false;
         form = std::make_unique<Form1>(script.interaction(), store, dir.path());
         form->load(std::nullopt);
-        form->Program.UndoMode = 2;
+        form->History.mode = UndoMode::Memory;
         return QTest::qWaitForWindowExposed(form.get());
     }
 

@@ -131,17 +131,6 @@ void ConnectEditCommands(const EditMenu &edit, const SearchMenu &search, const C
              [editor, conversion] { InsertFragment(*editor, convertText(conversion, editor->selText())); });
     }
 
-    // Offered exactly while something is selected, so a shortcut does what the menu shows.
-    const QList<QAction *> needSelection = {edit.Cut, edit.Copy, edit.Cutadd, edit.Copyadd, edit.chan->menuAction()};
-    const auto followSelection = [editor, needSelection] {
-        const bool selected = editor->selLength() > 0;
-        for (QAction *action : needSelection)
-            action->setEnabled(selected);
-    };
-    followSelection();
-    QObject::connect(editor, &QPlainTextEdit::selectionChanged, edit.mmHensyu, followSelection);
-    QObject::connect(edit.mmHensyu, &QMenu::aboutToShow, edit.mmHensyu, followSelection);
-
     // Tab puts four spaces in place of the selection; the key goes no further.
     editor->setKeyPressHandler([editor](const QKeyEvent &key) {
         if (key.key() != Qt::Key_Tab || key.modifiers() != Qt::NoModifier || editor->isReadOnly())

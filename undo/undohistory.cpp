@@ -95,14 +95,14 @@ QString entryText(const UndoHistory &history, int position)
         if (!snapshot->written)
             return snapshot->text;
     }
-    return readHistoryText(historyFilePath(history, position));
+    return readHistoryText(history.filePath(position));
 }
 
 // An entry whose write failed: it has no file to remove or rename, yet it is an entry.
 bool heldInMemoryOnly(const UndoHistory &history, int position)
 {
     const std::shared_ptr<HeldSnapshot> &snapshot = history.held[std::size_t(position)];
-    return snapshot && !snapshot->written && !QFileInfo::exists(historyFilePath(history, position));
+    return snapshot && !snapshot->written && !QFileInfo::exists(history.filePath(position));
 }
 
 } // namespace
@@ -129,81 +129,80 @@ QString readHistoryText(const QString &path)
     return decoder.decode(bytes);
 }
 
-QString historyFilePath(const UndoHistory &history, int position)
+QString UndoHistory::filePath(int position) const
 {
     // Without a folder the names would land in the working directory.
-    if (history.historyFolder.isEmpty())
+    if (historyFolder.isEmpty())
         return {};
-    return QDir(history.historyFolder).filePath(QStringLiteral("modo%1.tmp").arg(position));
+    return QDir(historyFolder).filePath(QStringLiteral("modo%1.tmp").arg(position));
 }
 
-void TakeSnapshot(UndoHistory &history, int undoMode, const QString &text)
+void UndoHistory::TakeSnapshot(const QString &text)
 {
-    if (!history.SuppressSnapshot && undoMode == undoModeFiles && !history.historyFolder.isEmpty()) {
+    if (!SuppressSnapshot && mode == UndoMode::Files && !historyFolder.isEmpty()) {
         // The record moves at once; the files follow in the same order, now or on the
         // writer. A text whose write fails stays held, so Undo still has it.
-        drop(history.held[3]);
+        drop(held[3]);
         for (int to = 3; to > 0; --to) {
-            history.fileHasText[std::size_t(to)] = history.fileHasText[std::size_t(to - 1)];
-            history.held[std::size_t(to)] = std::move(history.held[std::size_t(to - 1)]);
+            fileHasText[std::size_t(to)] = fileHasText[std::size_t(to - 1)];
+            held[std::size_t(to)] = std::move(held[std::size_t(to - 1)]);
         }
         auto snapshot = std::make_shared<HeldSnapshot>(text);
-        history.held[0] = snapshot;
-        history.fileHasText[0] = !text.isEmpty();
+        held[0] = snapshot;
+        fileHasText[0] = !text.isEmpty();
         std::array<QString, 4> files;
         for (int position = 0; position < 4; ++position)
-            files[std::size_t(position)] = historyFilePath(history, position);
-        runFileWork(history, [files, snapshot] {
+            files[std::size_t(position)] = filePath(position);
+        runFileWork(*this, [files, snapshot] {
             QFile::remove(files[3]);
             for (int to = 3; to > 0; --to)
                 moveBack(files[std::size_t(to - 1)], files[std::size_t(to)]);
             // Written beside and renamed over: a failed write leaves no half text behind.
             writeHeld(files[0], snapshot);
         });
-    } else if (!history.SuppressSnapshot && undoMode == undoModeMemory) {
-        auto &entries = history.MemoryUndoBuffer;
+    } else if (!SuppressSnapshot && mode == UndoMode::Memory) {
+        auto &entries = MemoryUndoBuffer;
         entries[3] = std::move(entries[2]);
         entries[2] = std::move(entries[1]);
         entries[1] = std::move(entries[0]);
         entries[0] = text;
     }
-    history.SuppressSnapshot = false;
+    SuppressSnapshot = false;
 }
 
-void recordStartText(UndoHistory &history, const QString &text)
+void UndoHistory::recordStartText(const QString &text)
 {
-    if (history.historyFolder.isEmpty())
+    if (historyFolder.isEmpty())
         return;
-    drop(history.held[0]);
+    drop(held[0]);
     auto snapshot = std::make_shared<HeldSnapshot>(text);
-    history.held[0] = snapshot;
-    history.fileHasText[0] = !text.isEmpty();
-    runFileWork(history, [file = historyFilePath(history, 0), snapshot] { writeHeld(file, snapshot); });
+    held[0] = snapshot;
+    fileHasText[0] = !text.isEmpty();
+    runFileWork(*this, [file = filePath(0), snapshot] { writeHeld(file, snapshot); });
 }
 
-QString Undo(UndoHistory &history, int undoMode, const QString &currentText)
+QString UndoHistory::Undo(const QString &currentText)
 {
-    history.SuppressSnapshot = true;
-    history.RedoText = currentText;
-    if (undoMode == undoModeFiles) {
-        settle(history);
-        const QString restored = entryText(history, 1);
+    SuppressSnapshot = true;
+    RedoText = currentText;
+    if (mode == UndoMode::Files) {
+        settle(*this);
+        const QString restored = entryText(*this, 1);
         // Each step frees the name the next one moves into; QFile::rename never replaces,
         // so after a failed step nothing can land on a newer entry.
-        if (!QFile::remove(historyFilePath(history, 1)) && !heldInMemoryOnly(history, 1))
+        if (!QFile::remove(filePath(1)) && !heldInMemoryOnly(*this, 1))
             return restored;
-        history.fileHasText[1] = false;
-        drop(history.held[1]);
-        history.held[1].reset();
+        fileHasText[1] = false;
+        drop(held[1]);
+        held[1].reset();
         for (int to = 1; to < 3; ++to) {
-            if (!QFile::rename(historyFilePath(history, to + 1), historyFilePath(history, to)) &&
-                !heldInMemoryOnly(history, to + 1))
+            if (!QFile::rename(filePath(to + 1), filePath(to)) && !heldInMemoryOnly(*this, to + 1))
                 break;
-            recordMove(history, to + 1, to);
+            recordMove(*this, to + 1, to);
         }
         return restored;
     }
-    auto &entries = history.MemoryUndoBuffer;
+    auto &entries = MemoryUndoBuffer;
     QString restored = std::move(entries[1]);
     entries[1] = std::move(entries[2]);
     entries[2] = std::move(entries[3]);
@@ -211,104 +210,105 @@ QString Undo(UndoHistory &history, int undoMode, const QString &currentText)
     return restored;
 }
 
-void Redo(UndoHistory &history, const std::function<void(const QString &)> &setEditorText)
+void UndoHistory::Redo(const std::function<void(const QString &)> &setEditorText)
 {
     // The snapshot the restored text takes goes with the rest of the history.
-    setEditorText(std::exchange(history.RedoText, QString()));
-    if (!history.historyFolder.isEmpty()) {
+    setEditorText(std::exchange(RedoText, QString()));
+    if (!historyFolder.isEmpty()) {
         std::array<QString, 4> files;
         for (int position = 0; position < 4; ++position)
-            files[std::size_t(position)] = historyFilePath(history, position);
-        runFileWork(history, [files] {
+            files[std::size_t(position)] = filePath(position);
+        runFileWork(*this, [files] {
             for (const QString &file : files)
                 QFile::remove(file);
         });
     }
-    dropAll(history);
-    history.fileHasText.fill(false);
-    history.MemoryUndoBuffer.fill(QString());
+    dropAll(*this);
+    fileHasText.fill(false);
+    MemoryUndoBuffer.fill(QString());
 }
 
 namespace {
 
-bool recordsHistory(int undoMode)
+bool recordsHistory(UndoMode mode)
 {
-    return undoMode == undoModeFiles || undoMode == undoModeMemory;
+    return mode == UndoMode::Files || mode == UndoMode::Memory;
 }
 
 } // namespace
 
-void switchUndoMode(UndoHistory &history, int fromMode, int toMode, const QString &currentText)
+void UndoHistory::setMode(UndoMode to, const QString &currentText)
 {
-    if (fromMode == toMode || (!recordsHistory(fromMode) && !recordsHistory(toMode)))
+    const UndoMode from = std::exchange(mode, to);
+    if (from == to || (!recordsHistory(from) && !recordsHistory(to)))
         return;
-    if (!recordsHistory(toMode)) {
-        deleteHistoryFiles(history);
-        history.MemoryUndoBuffer.fill(QString());
-        history.RedoText.clear();
+    if (!recordsHistory(to)) {
+        deleteFiles();
+        MemoryUndoBuffer.fill(QString());
+        RedoText.clear();
         return;
     }
     std::array<QString, 4> entries{};
-    settle(history);
-    if (!recordsHistory(fromMode)) {
+    settle(*this);
+    if (!recordsHistory(from)) {
         entries[0] = currentText;
-    } else if (fromMode == undoModeFiles) {
+    } else if (from == UndoMode::Files) {
         for (int position = 0; position < 4; ++position)
-            entries[std::size_t(position)] = entryText(history, position);
+            entries[std::size_t(position)] = entryText(*this, position);
     } else {
-        entries = history.MemoryUndoBuffer;
+        entries = MemoryUndoBuffer;
     }
-    deleteHistoryFiles(history);
-    history.MemoryUndoBuffer.fill(QString());
-    if (toMode == undoModeMemory) {
-        history.MemoryUndoBuffer = entries;
+    deleteFiles();
+    MemoryUndoBuffer.fill(QString());
+    if (to == UndoMode::Memory) {
+        MemoryUndoBuffer = entries;
         return;
     }
     // A gap would end Undo early, so the entries close up from position 0.
     int position = 0;
     for (const QString &entry : entries) {
-        if (entry.isEmpty() || history.historyFolder.isEmpty())
+        if (entry.isEmpty() || historyFolder.isEmpty())
             continue;
         auto snapshot = std::make_shared<HeldSnapshot>(entry);
-        history.held[std::size_t(position)] = snapshot;
-        history.fileHasText[std::size_t(position)] = true;
-        runFileWork(history, [file = historyFilePath(history, position), snapshot] { writeHeld(file, snapshot); });
+        held[std::size_t(position)] = snapshot;
+        fileHasText[std::size_t(position)] = true;
+        runFileWork(*this, [file = filePath(position), snapshot] { writeHeld(file, snapshot); });
         ++position;
     }
 }
 
-bool undoEnabled(const UndoHistory &history, int undoMode)
+bool UndoHistory::canUndo() const
 {
-    if (undoMode == undoModeFiles) {
-        settle(history);
-        return !history.historyFolder.isEmpty() && !entryText(history, 1).isEmpty();
+    if (mode == UndoMode::Files) {
+        settle(*this);
+        return !historyFolder.isEmpty() && !entryText(*this, 1).isEmpty();
     }
-    if (undoMode == undoModeMemory)
-        return !history.MemoryUndoBuffer[1].isEmpty();
+    if (mode == UndoMode::Memory)
+        return !MemoryUndoBuffer[1].isEmpty();
     return false;
 }
 
-bool undoEnabledAsRecorded(const UndoHistory &history, int undoMode)
+bool UndoHistory::canUndoAsRecorded() const
 {
-    if (undoMode == undoModeFiles)
-        return history.fileHasText[1];
-    return undoEnabled(history, undoMode);
+    if (mode == UndoMode::Files)
+        return fileHasText[1];
+    return canUndo();
 }
 
-bool redoEnabled(const UndoHistory &history, int undoMode)
+bool UndoHistory::canRedo() const
 {
-    return (undoMode == undoModeFiles || undoMode == undoModeMemory) && !history.RedoText.isEmpty();
+    return recordsHistory(mode) && !RedoText.isEmpty();
 }
 
-void deleteHistoryFiles(UndoHistory &history)
+void UndoHistory::deleteFiles()
 {
-    settle(history);
-    dropAll(history);
-    history.fileHasText.fill(false);
-    if (history.historyFolder.isEmpty())
+    settle(*this);
+    dropAll(*this);
+    fileHasText.fill(false);
+    if (historyFolder.isEmpty())
         return;
     for (int position = 3; position >= 0; --position)
-        QFile::remove(historyFilePath(history, position));
+        QFile::remove(filePath(position));
 }
 
 QString chooseHistoryFolder(const QString &programFolder)
@@ -343,9 +343,9 @@ HistoryFolderClaim claimHistoryFolder(const QString &programFolder)
         // Whatever lies there belongs to a copy that ended without cleaning up.
         UndoHistory leftover;
         leftover.historyFolder = shared;
-        deleteHistoryFiles(leftover);
+        leftover.deleteFiles();
         for (int position = 0; position < 4; ++position)
-            removeStaleSaveFiles(historyFilePath(leftover, position));
+            removeStaleSaveFiles(leftover.filePath(position));
         return claim;
     }
     claim.ownFolder =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "undo/undomode.h"
+
 #include <QString>
 
 #include <array>
@@ -10,12 +12,6 @@
 class BackgroundWriter;
 class QLockFile;
 class QTemporaryDir;
-
-// The values of the UndoMode setting; it can change at any time, so every call takes
-// the current one. Switching leaves the other mode's history as it is.
-constexpr int undoModeOff = 0;    // no history
-constexpr int undoModeFiles = 1;  // "modo0.tmp" .. "modo3.tmp" in the history folder
-constexpr int undoModeMemory = 2; // MemoryUndoBuffer
 
 // A snapshot's text on its way to its history file. It stays here until the file is
 // written, and for good when the write fails, so Undo never depends on a write that has
@@ -34,6 +30,9 @@ struct HeldSnapshot {
 // positions 1..3 the texts before it, newest first; Undo restores position 1. An empty
 // text counts as no entry. The main window holds one of these.
 struct UndoHistory {
+    // The mode every operation reads. Assigning it changes the mode alone (the settings
+    // at start-up); setMode moves the history along.
+    UndoMode mode = UndoMode::Files;
     QString historyFolder;                   // empty: no history files are read or written
     std::array<QString, 4> MemoryUndoBuffer; // positions 0..3 in memory mode
     QString RedoText;                        // editor text just before the last Undo; empty: no redo
@@ -46,47 +45,48 @@ struct UndoHistory {
     BackgroundWriter *writer = nullptr;
     // The texts of the file positions that are not on disk yet (or could not be written).
     std::array<std::shared_ptr<HeldSnapshot>, 4> held{};
+
+    // The options dialog's change of mode: the history moves along, so Undo after a
+    // switch never jumps to a text the other mode kept from before. Files to memory reads
+    // the files into the buffer and removes them; memory to files writes the buffer's
+    // entries from position 0 on, without gaps, and empties it; to off empties both and
+    // drops the redo text; from off the history starts anew with the current text at
+    // position 0. The redo text survives a move between files and memory; the same mode
+    // changes nothing.
+    void setMode(UndoMode to, const QString &currentText);
+
+    // Run after every change notification of the editor.
+    void TakeSnapshot(const QString &text);
+
+    // Writes position 0 without shifting the history: the untitled document's start text.
+    void recordStartText(const QString &text);
+
+    // Returns the text to set as the editor text; the change notification that setting it
+    // raises takes no snapshot. In any mode but files the history in memory is used.
+    QString Undo(const QString &currentText);
+
+    // Sets the editor text back to RedoText (its change notification runs as usual), then
+    // empties the history of both modes, that change's snapshot included.
+    void Redo(const std::function<void(const QString &)> &setEditorText);
+
+    // Whether the Edit menu offers the commands; each call reads the history afresh.
+    bool canUndo() const;
+    bool canRedo() const;
+    // The same answer for Undo from what this copy recorded, without reading a file:
+    // cheap enough for every change.
+    bool canUndoAsRecorded() const;
+
+    // At shutdown: removes the history files; failures are ignored.
+    void deleteFiles();
+
+    // "modoN.tmp" in the history folder, position 0..3; empty without a folder.
+    QString filePath(int position) const;
 };
-
-// The options dialog's change of mode: the history moves along, so Undo after a switch
-// never jumps to a text the other mode kept from before. Files to memory reads the files
-// into the buffer and removes them; memory to files writes the buffer's entries from
-// position 0 on, without gaps, and empties it; to off empties both and drops the redo
-// text; from off the history starts anew with the current text at position 0. The redo
-// text survives a move between files and memory; the same mode changes nothing.
-void switchUndoMode(UndoHistory &history, int fromMode, int toMode, const QString &currentText);
-
-// Run after every change notification of the editor.
-void TakeSnapshot(UndoHistory &history, int undoMode, const QString &text);
-
-// Writes position 0 without shifting the history: the untitled document's start text.
-void recordStartText(UndoHistory &history, const QString &text);
-
-// Returns the text to set as the editor text; the change notification that setting it
-// raises takes no snapshot. In any mode but files the history in memory is used.
-QString Undo(UndoHistory &history, int undoMode, const QString &currentText);
-
-// Sets the editor text back to RedoText (its change notification runs as usual), then
-// empties the history of both modes, that change's snapshot included.
-void Redo(UndoHistory &history, const std::function<void(const QString &)> &setEditorText);
-
-// Whether the Edit menu offers the commands; each call reads the history afresh.
-bool undoEnabled(const UndoHistory &history, int undoMode);
-bool redoEnabled(const UndoHistory &history, int undoMode);
-// The same answer for Undo from what this copy recorded, without reading a file: cheap
-// enough for every change.
-bool undoEnabledAsRecorded(const UndoHistory &history, int undoMode);
 
 // The history files hold the text exactly, in UTF-8, followed by one CR LF; they are the
 // program's own and never depend on the document's encoding.
 bool writeHistoryText(const QString &path, const QString &text);
 QString readHistoryText(const QString &path);
-
-// At shutdown: removes the history files; failures are ignored.
-void deleteHistoryFiles(UndoHistory &history);
-
-// "modoN.tmp" in the history folder, position 0..3; empty without a folder.
-QString historyFilePath(const UndoHistory &history, int position);
 
 // The program folder when a file can be created there, else a folder of the user's own
 // (created when missing), so an installation the user cannot write to still has history.

@@ -50,7 +50,7 @@ private Q_SLOTS:
         QCOMPARE(writtenBytes(f, f.document.PreviewFile()), QByteArray("\r\n"));
         QCOMPARE(writtenBytes(*s.form, s.program(QStringLiteral("modo0.tmp"))), QByteArray("\r\n"));
         QCOMPARE(f.WebBrowser1->lastAddress(), f.document.PreviewFile());
-        QCOMPARE(f.Program.UndoMode, qint16(1));
+        QCOMPARE(f.History.mode, UndoMode::Files);
         QCOMPARE(f.CustomTags.single, QStringLiteral("<hr>"));
         QVERIFY(!f.RealTimePreview);
         QVERIFY(!f.Check1->isChecked());
@@ -483,7 +483,7 @@ private Q_SLOTS:
         stored.recentFiles = {QStringLiteral("/w/a&b.htm"), QStringLiteral("/w/b.htm")};
         stored.customTags.pair1Open = QStringLiteral("<div class=\"x\">");
         stored.customTags.pair0Close = QStringLiteral("</p>").repeated(10000);
-        stored.undoMode = 2;
+        stored.undoMode = UndoMode::Memory;
         {
             SettingsStore store(s.settingsFile);
             writeStoredSettings(store, stored);
@@ -503,7 +503,7 @@ private Q_SLOTS:
             QCOMPARE(f.documents->RecentFiles, stored.recentFiles);
             QCOMPARE(f.CustomTags.pair1Open, stored.customTags.pair1Open);
             QCOMPARE(f.Palette.Text3[0]->text(), stored.customTags.pair0Close);
-            QCOMPARE(f.Program.UndoMode, qint16(2));
+            QCOMPARE(f.History.mode, UndoMode::Memory);
             QVERIFY(s.close());
         } else {
             QVERIFY(ended);
@@ -514,7 +514,7 @@ private Q_SLOTS:
         QCOMPARE(readRecentFiles(again), stored.recentFiles);
         QCOMPARE(readCustomTagTexts(again).pair1Open, stored.customTags.pair1Open);
         QCOMPARE(readCustomTagTexts(again).pair0Close, stored.customTags.pair0Close);
-        QCOMPARE(readUndoMode(again), qint16(2));
+        QCOMPARE(readUndoMode(again), UndoMode::Memory);
         m_unexpected = s.script.unexpected();
     }
 

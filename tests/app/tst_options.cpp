@@ -99,7 +99,7 @@ void OptionsTest::opensOnTheEditorAndOkSetsWholePoints()
     QCOMPARE(f.Text2->text(), QStringLiteral("ab"));
     QCOMPARE(changes.count(), 0);
     QCOMPARE(writtenBytes(*s.form, s.program(QStringLiteral("modo0.tmp"))), history);
-    QCOMPARE(f.Program.UndoMode, qint16(1));
+    QCOMPARE(f.History.mode, UndoMode::Files);
 
     // Bold and a bigger size, then the dialog opens on them.
     chooseOptions(f, s.script, [](QDialog &d) {
@@ -145,7 +145,7 @@ void OptionsTest::counterShowsWholeNumbersAndCancelKeepsAll()
     });
     QCOMPARE(f.Text2->font().pointSizeF(), 9.75);
     QVERIFY(!f.Text2->font().bold());
-    QCOMPARE(f.Program.UndoMode, qint16(1));
+    QCOMPARE(f.History.mode, UndoMode::Files);
     finishCleanly(s);
 }
 
@@ -187,7 +187,7 @@ void OptionsTest::modeSwitchMovesTheHistory()
         selectMode(d, qPrintable(option));
         click(d, "Command1");
     });
-    QCOMPARE(f.Program.UndoMode, qint16(mode));
+    QCOMPARE(f.History.mode, UndoMode(mode));
     QCOMPARE(writtenExists(*s.form, s.program(QStringLiteral("modo0.tmp"))), mode == 1);
     QVERIFY(f.menu.edit.Modosu->isEnabled());
     QTest::keyClicks(f.Text2, QStringLiteral("c"));
@@ -199,7 +199,7 @@ void OptionsTest::modeSwitchMovesTheHistory()
     QVERIFY(!f.menu.edit.Modosu->isEnabled());
     finishCleanly(s);
     SettingsStore again(s.settingsFile);
-    QCOMPARE(readUndoMode(again), qint16(mode));
+    QCOMPARE(readUndoMode(again), UndoMode(mode));
     QVERIFY(!writtenExists(*s.form, s.program(QStringLiteral("modo0.tmp"))));
 }
 
@@ -218,7 +218,7 @@ void OptionsTest::noUndoDisablesCtrlZ()
         selectMode(d, "Option1");
         click(d, "Command1");
     });
-    QCOMPARE(f.Program.UndoMode, qint16(0));
+    QCOMPARE(f.History.mode, UndoMode::Off);
     QVERIFY(!f.menu.edit.Modosu->isEnabled());
     QVERIFY(!f.menu.edit.ModoYarinao->isEnabled());
     QTest::keyClick(f.Text2, Qt::Key_End, Qt::ControlModifier);

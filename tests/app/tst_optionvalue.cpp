@@ -53,7 +53,7 @@ private Q_SLOTS:
         QFETCH(int, after);
         OptionState state;
         state.undoOption = selected;
-        QCOMPARE(chosenUndoMode(state, current), after);
+        QCOMPARE(chosenUndoMode(state, UndoMode(current)), UndoMode(after));
     }
 };
 

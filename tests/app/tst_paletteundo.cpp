@@ -146,18 +146,18 @@ void PaletteUndoTest::customBoxesKeepTheirTextsBetweenRuns()
 
 void PaletteUndoTest::undoAndRedoFollowTheHistory_data()
 {
-    QTest::addColumn<int>("mode");
-    QTest::newRow("files") << int(undoModeFiles);
-    QTest::newRow("memory") << int(undoModeMemory);
+    QTest::addColumn<UndoMode>("mode");
+    QTest::newRow("files") << UndoMode::Files;
+    QTest::newRow("memory") << UndoMode::Memory;
 }
 
 // Four changes give T0..T3; three Undos walk back to T0 and then the item is disabled.
 void PaletteUndoTest::undoAndRedoFollowTheHistory()
 {
-    QFETCH(int, mode);
+    QFETCH(UndoMode, mode);
     Session s;
     Form1 &f = s.start();
-    f.Program.UndoMode = qint16(mode);
+    f.History.mode = mode;
     f.Text2->setFocus();
     QTest::keyClicks(f.Text2, QStringLiteral("a")); // T0 "a"
     click(f, QStringLiteral("Command1(0)"));        // T1 "a<b></b>"
@@ -242,7 +242,7 @@ void PaletteUndoTest::menuItemsFollowTheMode()
     pressUndoKey(f); // the history starts afresh after Redo: nothing to undo yet
     QCOMPARE(f.Text2->text(), QStringLiteral("xab"));
 
-    f.Program.UndoMode = 0;
+    f.History.mode = UndoMode::Off;
     QTest::keyClicks(f.Text2, QStringLiteral("c"));
     openEditMenu(f);
     QVERIFY(!f.menu.edit.Modosu->isEnabled());

@@ -240,7 +240,7 @@ void PickerButtonsTest::elementDialogs()
     Form1 &f = s.start();
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.Program.UndoMode = 2;
+    f.History.mode = UndoMode::Memory;
     auto *body = f.findChild<QPushButton *>(QStringLiteral("Command6"));
     QVERIFY(body && body->isEnabled());
     f.SSTab1->setCurrentWidget(body->parentWidget());

@@ -19,7 +19,7 @@ private Q_SLOTS:
     {
         SettingsStore store(m_path);
         QVERIFY(readRecentFiles(store).isEmpty());
-        QCOMPARE(readUndoMode(store), qint16(1));
+        QCOMPARE(readUndoMode(store), UndoMode::Files);
         const CustomTagTexts texts = readCustomTagTexts(store);
         QCOMPARE(texts.pair0Open, QStringLiteral("<html>"));
         QCOMPARE(texts.pair0Close, QStringLiteral("</html>"));
@@ -36,14 +36,14 @@ private Q_SLOTS:
         written.customTags.pair0Open = QStringLiteral("<font color=\"red\">");
         written.customTags.pair0Close = QString();
         written.customTags.single = QStringLiteral("ｶﾀｶﾅ = ; # [main] \\ %");
-        written.undoMode = 2;
+        written.undoMode = UndoMode::Memory;
         {
             SettingsStore store(m_path);
             writeStoredSettings(store, written);
         }
         SettingsStore store(m_path);
         QCOMPARE(readRecentFiles(store), written.recentFiles);
-        QCOMPARE(readUndoMode(store), qint16(2));
+        QCOMPARE(readUndoMode(store), UndoMode::Memory);
         const CustomTagTexts texts = readCustomTagTexts(store);
         QCOMPARE(texts.pair0Open, written.customTags.pair0Open);
         QCOMPARE(texts.pair0Close, QString());
@@ -101,11 +101,11 @@ private Q_SLOTS:
     void undoModeOutsideTheModesIsTheDefault_data()
     {
         QTest::addColumn<QString>("stored");
-        QTest::addColumn<qint16>("mode");
-        QTest::newRow("off") << "0" << qint16(0);
-        QTest::newRow("memory") << "2" << qint16(2);
-        QTest::newRow("below the modes") << "-1" << qint16(1);
-        QTest::newRow("above the modes") << "3" << qint16(1);
+        QTest::addColumn<UndoMode>("mode");
+        QTest::newRow("off") << "0" << UndoMode::Off;
+        QTest::newRow("memory") << "2" << UndoMode::Memory;
+        QTest::newRow("below the modes") << "-1" << UndoMode::Files;
+        QTest::newRow("above the modes") << "3" << UndoMode::Files;
     }
     void undoModeOutsideTheModesIsTheDefault()
     {
@@ -124,7 +124,7 @@ private Q_SLOTS:
         file.close();
         SettingsStore store(m_path);
         QVERIFY(readRecentFiles(store).isEmpty());
-        QCOMPARE(readUndoMode(store), qint16(1));
+        QCOMPARE(readUndoMode(store), UndoMode::Files);
         QCOMPARE(readCustomTagTexts(store).single, QStringLiteral("<hr>"));
     }
 

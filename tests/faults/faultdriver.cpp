@@ -103,7 +103,7 @@ void waitForFile(const QString &path)
 
 void report(const Form1 &form)
 {
-    say(QStringLiteral("undo-mode"), QString::number(form.Program.UndoMode));
+    say(QStringLiteral("undo-mode"), QString::number(qint16(form.History.mode)));
     say(QStringLiteral("recent-files"), QString::number(form.documents->RecentFiles.size()));
     say(QStringLiteral("custom-single"), form.CustomTags.single);
     say(QStringLiteral("custom-open"), form.CustomTags.pair0Open);

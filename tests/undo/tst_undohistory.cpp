@@ -41,7 +41,7 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 
 // The files mode with its writes and renames on the background writer, as the program
 // runs it; a row value of the tests, never an undo mode of the program.
-constexpr int filesInBackground = 101;
+constexpr UndoMode filesInBackground = UndoMode(101);
 
 // The main window's side of the history: the editor text and the change notification
 // that follows every change, including the text set by Undo and Redo.
@@ -49,12 +49,11 @@ struct Editor {
     QTemporaryDir dir;
     std::unique_ptr<BackgroundWriter> writer;
     UndoHistory history;
-    int mode = undoModeFiles;
     QString text;
 
-    explicit Editor(int undoMode)
-        : mode(undoMode == filesInBackground ? undoModeFiles : undoMode)
+    explicit Editor(UndoMode undoMode)
     {
+        history.mode = undoMode == filesInBackground ? UndoMode::Files : undoMode;
         history.historyFolder = dir.path();
         if (undoMode == filesInBackground) {
             writer = std::make_unique<BackgroundWriter>();
@@ -71,12 +70,12 @@ struct Editor {
     void change(const QString &newText)
     {
         text = newText;
-        TakeSnapshot(history, mode, text);
+        history.TakeSnapshot(text);
     }
-    void undo() { change(Undo(history, mode, text)); }
+    void undo() { change(history.Undo(text)); }
     void redo()
     {
-        Redo(history, [this](const QString &restored) { change(restored); });
+        history.Redo([this](const QString &restored) { change(restored); });
     }
     void fourChanges()
     {
@@ -84,19 +83,19 @@ struct Editor {
             change(T(n));
     }
 
-    QString file(int position) const { return historyFilePath(history, position); }
+    QString file(int position) const { return history.filePath(position); }
     // What each position holds in the given mode; "" is no entry.
-    QStringList positions(int ofMode) const
+    QStringList positions(UndoMode ofMode) const
     {
         settle();
         QStringList result;
         for (int position = 0; position < 4; ++position) {
-            result << (ofMode == undoModeFiles ? ReadTextFile(file(position))
-                                               : history.MemoryUndoBuffer[std::size_t(position)]);
+            result << (ofMode == UndoMode::Files ? ReadTextFile(file(position))
+                                                 : history.MemoryUndoBuffer[std::size_t(position)]);
         }
         return result;
     }
-    QStringList positions() const { return positions(mode); }
+    QStringList positions() const { return positions(history.mode); }
     bool memoryEmpty() const
     {
         return std::all_of(history.MemoryUndoBuffer.begin(), history.MemoryUndoBuffer.end(),
@@ -106,10 +105,10 @@ struct Editor {
 
 void addModeRows()
 {
-    QTest::addColumn<int>("mode");
-    QTest::newRow("files") << undoModeFiles;
+    QTest::addColumn<UndoMode>("mode");
+    QTest::newRow("files") << UndoMode::Files;
     QTest::newRow("files, background writer") << filesInBackground;
-    QTest::newRow("memory") << undoModeMemory;
+    QTest::newRow("memory") << UndoMode::Memory;
 }
 
 } // namespace
@@ -159,7 +158,7 @@ void TestUndoHistory::initTestCase()
 // What the user sees after four changes and then some commands, in either mode.
 void TestUndoHistory::undoAndRedo_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<UndoMode>("mode");
     QTest::addColumn<QString>("commands");
     QTest::addColumn<QString>("editor");
     QTest::addColumn<QStringList>("positions");
@@ -168,8 +167,8 @@ void TestUndoHistory::undoAndRedo_data()
     QTest::addColumn<bool>("canRedo");
 
     for (const auto &[mode, name] :
-         {std::pair(undoModeFiles, "files"), std::pair(filesInBackground, "files in background"),
-          std::pair(undoModeMemory, "memory")}) {
+         {std::pair(UndoMode::Files, "files"), std::pair(filesInBackground, "files in background"),
+          std::pair(UndoMode::Memory, "memory")}) {
         QTest::addRow("%s: four changes", name)
             << mode << "" << T(3) << QStringList{T(3), T(2), T(1), T(0)} << QString() << true << false;
         QTest::addRow("%s: undo", name) << mode << "u" << T(2) << QStringList{T(3), T(1), T(0), ""} << T(3) << true
@@ -191,7 +190,7 @@ void TestUndoHistory::undoAndRedo_data()
 
 void TestUndoHistory::undoAndRedo()
 {
-    QFETCH(int, mode);
+    QFETCH(UndoMode, mode);
     QFETCH(QString, commands);
     QFETCH(QString, editor);
     QFETCH(QStringList, positions);
@@ -212,11 +211,11 @@ void TestUndoHistory::undoAndRedo()
     QCOMPARE(e.text, editor);
     QCOMPARE(e.positions(), positions);
     QCOMPARE(e.history.RedoText, redoText);
-    QCOMPARE(undoEnabled(e.history, e.mode), canUndo);
-    QCOMPARE(redoEnabled(e.history, e.mode), canRedo);
+    QCOMPARE(e.history.canUndo(), canUndo);
+    QCOMPARE(e.history.canRedo(), canRedo);
     QVERIFY(!e.history.SuppressSnapshot);
     // The other mode's store is never touched.
-    if (e.mode == undoModeFiles)
+    if (e.history.mode == UndoMode::Files)
         QVERIFY(e.memoryEmpty());
     else
         QCOMPARE(entriesOf(e.dir.path()), QStringList());
@@ -224,7 +223,7 @@ void TestUndoHistory::undoAndRedo()
 
 void TestUndoHistory::changeAfterUndo()
 {
-    QFETCH(int, mode);
+    QFETCH(UndoMode, mode);
     Editor e(mode);
     e.fourChanges();
     e.undo();
@@ -232,9 +231,9 @@ void TestUndoHistory::changeAfterUndo()
 
     // Position 0 still held the text from before the Undo, and it moves back.
     QCOMPARE(e.positions(), (QStringList{T(4), T(3), T(1), T(0)}));
-    QVERIFY(undoEnabled(e.history, e.mode));
+    QVERIFY(e.history.canUndo());
     // A new change does not take the redo away.
-    QVERIFY(redoEnabled(e.history, e.mode));
+    QVERIFY(e.history.canRedo());
     e.undo();
     QCOMPARE(e.text, T(3));
     QCOMPARE(e.history.RedoText, T(4));
@@ -242,7 +241,7 @@ void TestUndoHistory::changeAfterUndo()
 
 void TestUndoHistory::redoEmptiesHistory()
 {
-    QFETCH(int, mode);
+    QFETCH(UndoMode, mode);
     Editor e(mode);
     e.fourChanges();
     e.undo();
@@ -251,38 +250,38 @@ void TestUndoHistory::redoEmptiesHistory()
     e.redo();
     QCOMPARE(e.text, T(2));
     // Both stores are emptied whatever the mode, and no file is left.
-    QCOMPARE(e.positions(undoModeFiles), QStringList(4, QString()));
+    QCOMPARE(e.positions(UndoMode::Files), QStringList(4, QString()));
     QVERIFY(e.memoryEmpty());
     QCOMPARE(entriesOf(e.dir.path()), QStringList());
-    QVERIFY(!redoEnabled(e.history, e.mode));
+    QVERIFY(!e.history.canRedo());
 
     // Undo is back after two more changes, and reaches only the first of them.
     e.change(T(5));
-    QVERIFY(!undoEnabled(e.history, e.mode));
+    QVERIFY(!e.history.canUndo());
     e.change(T(6));
-    QVERIFY(undoEnabled(e.history, e.mode));
-    QVERIFY(!redoEnabled(e.history, e.mode));
+    QVERIFY(e.history.canUndo());
+    QVERIFY(!e.history.canRedo());
     e.undo();
     QCOMPARE(e.text, T(5));
 }
 
 void TestUndoHistory::undoWithNothingBefore()
 {
-    QFETCH(int, mode);
+    QFETCH(UndoMode, mode);
     Editor e(mode);
     e.change(T(0));
-    QVERIFY(!undoEnabled(e.history, e.mode));
+    QVERIFY(!e.history.canUndo());
 
     e.undo();
     QCOMPARE(e.text, QString());
-    QVERIFY(redoEnabled(e.history, e.mode));
+    QVERIFY(e.history.canRedo());
     e.redo();
     QCOMPARE(e.text, T(0));
 }
 
 void TestUndoHistory::emptyTextIsNoEntry()
 {
-    QFETCH(int, mode);
+    QFETCH(UndoMode, mode);
     Editor e(mode);
     e.change(T(0));
     e.change(QString());
@@ -290,7 +289,7 @@ void TestUndoHistory::emptyTextIsNoEntry()
 
     // The older text behind the empty one is not offered.
     QCOMPARE(e.positions(), (QStringList{T(2), "", T(0), ""}));
-    QVERIFY(!undoEnabled(e.history, e.mode));
+    QVERIFY(!e.history.canUndo());
     e.undo();
     QCOMPARE(e.text, QString());
     QCOMPARE(e.positions(), (QStringList{T(2), T(0), "", ""}));
@@ -298,7 +297,7 @@ void TestUndoHistory::emptyTextIsNoEntry()
 
 void TestUndoHistory::modeOffRecordsNothing()
 {
-    Editor e(undoModeOff);
+    Editor e(UndoMode::Off);
     e.history.SuppressSnapshot = true;
     e.change(T(0));
     QVERIFY(!e.history.SuppressSnapshot);
@@ -306,17 +305,17 @@ void TestUndoHistory::modeOffRecordsNothing()
     e.change(T(2));
     QCOMPARE(entriesOf(e.dir.path()), QStringList());
     QVERIFY(e.memoryEmpty());
-    QVERIFY(!undoEnabled(e.history, undoModeOff));
+    QVERIFY(!e.history.canUndo());
 
     e.history.RedoText = T(1);
-    QVERIFY(!redoEnabled(e.history, undoModeOff));
+    QVERIFY(!e.history.canRedo());
 }
 
 void TestUndoHistory::undoWithModeOffUsesMemory()
 {
-    Editor e(undoModeMemory);
+    Editor e(UndoMode::Memory);
     e.fourChanges();
-    e.mode = undoModeOff;
+    e.history.mode = UndoMode::Off;
     e.change(T(4)); // not recorded
 
     e.undo();
@@ -327,20 +326,20 @@ void TestUndoHistory::undoWithModeOffUsesMemory()
 
 void TestUndoHistory::switchingModesKeepsBoth()
 {
-    Editor e(undoModeFiles);
+    Editor e(UndoMode::Files);
     e.change(T(0));
     e.change(T(1));
-    e.mode = undoModeMemory;
+    e.history.mode = UndoMode::Memory;
     e.change(T(2));
     e.change(T(3));
-    e.mode = undoModeFiles;
+    e.history.mode = UndoMode::Files;
     e.change(T(4));
 
-    QCOMPARE(e.positions(undoModeFiles), (QStringList{T(4), T(1), T(0), ""}));
-    QCOMPARE(e.positions(undoModeMemory), (QStringList{T(3), T(2), "", ""}));
+    QCOMPARE(e.positions(UndoMode::Files), (QStringList{T(4), T(1), T(0), ""}));
+    QCOMPARE(e.positions(UndoMode::Memory), (QStringList{T(3), T(2), "", ""}));
     e.undo();
     QCOMPARE(e.text, T(1));
-    QCOMPARE(e.positions(undoModeMemory), (QStringList{T(3), T(2), "", ""}));
+    QCOMPARE(e.positions(UndoMode::Memory), (QStringList{T(3), T(2), "", ""}));
 }
 
 // Undo, the menu state and the files after a burst of changes whose writes are still
@@ -353,7 +352,7 @@ void TestUndoHistory::pendingWritesNeverShow()
     for (int n = 0; n < 12; ++n)
         e.change(T(n));
     QVERIFY(e.writer->pending() > 0);
-    QVERIFY(undoEnabledAsRecorded(e.history, e.mode));
+    QVERIFY(e.history.canUndoAsRecorded());
 
     e.undo();
     QCOMPARE(e.text, T(10));
@@ -361,12 +360,12 @@ void TestUndoHistory::pendingWritesNeverShow()
     e.change(T(12));
     e.undo();
     QCOMPARE(e.text, T(11));
-    QVERIFY(undoEnabled(e.history, e.mode));
+    QVERIFY(e.history.canUndo());
     QCOMPARE(e.writer->pending(), 0);
 
     e.writer->post([] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); });
     e.change(T(13));
-    deleteHistoryFiles(e.history);
+    e.history.deleteFiles();
     QCOMPARE(entriesOf(e.dir.path()), QStringList());
 }
 
@@ -384,13 +383,13 @@ void TestUndoHistory::failedWritesStayInMemory()
     QCOMPARE(e.text, T(3));
     e.undo();
     QCOMPARE(e.text, T(2));
-    QVERIFY(!undoEnabled(e.history, e.mode)); // T1's file went with the folder
+    QVERIFY(!e.history.canUndo()); // T1's file went with the folder
 }
 
 void TestUndoHistory::switchMovesTheHistory_data()
 {
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
+    QTest::addColumn<UndoMode>("from");
+    QTest::addColumn<UndoMode>("to");
     QTest::addColumn<QStringList>("before"); // the history in the old mode, positions 0..3
     QTest::addColumn<bool>("withRedo");
     QTest::addColumn<QStringList>("files"); // what each mode holds afterwards
@@ -399,30 +398,30 @@ void TestUndoHistory::switchMovesTheHistory_data()
 
     const QStringList none{"", "", "", ""};
     const QStringList four{T(3), T(2), T(1), T(0)};
-    QTest::newRow("files to memory") << undoModeFiles << undoModeMemory << four << true << none << four << true;
-    QTest::newRow("memory to files") << undoModeMemory << undoModeFiles << four << true << four << none << true;
+    QTest::newRow("files to memory") << UndoMode::Files << UndoMode::Memory << four << true << none << four << true;
+    QTest::newRow("memory to files") << UndoMode::Memory << UndoMode::Files << four << true << four << none << true;
     QTest::newRow("memory with a gap closes up in files")
-        << undoModeMemory << undoModeFiles << QStringList{T(3), "", T(1), ""} << false
+        << UndoMode::Memory << UndoMode::Files << QStringList{T(3), "", T(1), ""} << false
         << QStringList{T(3), T(1), "", ""} << none << false;
     QTest::newRow("files with a gap keep their positions in memory")
-        << undoModeFiles << undoModeMemory << QStringList{T(3), "", T(1), ""} << false << none
+        << UndoMode::Files << UndoMode::Memory << QStringList{T(3), "", T(1), ""} << false << none
         << QStringList{T(3), "", T(1), ""} << false;
-    QTest::newRow("files to off") << undoModeFiles << undoModeOff << four << true << none << none << false;
-    QTest::newRow("memory to off") << undoModeMemory << undoModeOff << four << true << none << none << false;
+    QTest::newRow("files to off") << UndoMode::Files << UndoMode::Off << four << true << none << none << false;
+    QTest::newRow("memory to off") << UndoMode::Memory << UndoMode::Off << four << true << none << none << false;
     QTest::newRow("off to files starts with the text")
-        << undoModeOff << undoModeFiles << none << false << QStringList{T(9), "", "", ""} << none << false;
+        << UndoMode::Off << UndoMode::Files << none << false << QStringList{T(9), "", "", ""} << none << false;
     QTest::newRow("off to memory starts with the text")
-        << undoModeOff << undoModeMemory << none << false << none << QStringList{T(9), "", "", ""} << false;
+        << UndoMode::Off << UndoMode::Memory << none << false << none << QStringList{T(9), "", "", ""} << false;
     QTest::newRow("same mode touches nothing")
-        << undoModeFiles << undoModeFiles << four << true << four << none << true;
+        << UndoMode::Files << UndoMode::Files << four << true << four << none << true;
     QTest::newRow("outside the modes counts as off")
-        << 7 << undoModeMemory << none << false << none << QStringList{T(9), "", "", ""} << false;
+        << UndoMode(7) << UndoMode::Memory << none << false << none << QStringList{T(9), "", "", ""} << false;
 }
 
 void TestUndoHistory::switchMovesTheHistory()
 {
-    QFETCH(int, from);
-    QFETCH(int, to);
+    QFETCH(UndoMode, from);
+    QFETCH(UndoMode, to);
     QFETCH(QStringList, before);
     QFETCH(bool, withRedo);
     QFETCH(QStringList, files);
@@ -432,19 +431,19 @@ void TestUndoHistory::switchMovesTheHistory()
     Editor e(from);
     for (int position = 0; position < 4; ++position) {
         const QString &entry = before[position];
-        if (from == undoModeFiles && !entry.isEmpty()) {
+        if (from == UndoMode::Files && !entry.isEmpty()) {
             QVERIFY(writeHistoryText(e.file(position), entry));
             e.history.fileHasText[std::size_t(position)] = true;
-        } else if (from == undoModeMemory) {
+        } else if (from == UndoMode::Memory) {
             e.history.MemoryUndoBuffer[std::size_t(position)] = entry;
         }
     }
     e.history.RedoText = withRedo ? T(8) : QString();
 
-    switchUndoMode(e.history, from, to, T(9));
+    e.history.setMode(to, T(9));
 
-    QCOMPARE(e.positions(undoModeFiles), files);
-    QCOMPARE(e.positions(undoModeMemory), memory);
+    QCOMPARE(e.positions(UndoMode::Files), files);
+    QCOMPARE(e.positions(UndoMode::Memory), memory);
     QCOMPARE(e.history.RedoText, redoKept ? T(8) : QString());
     // The record the menu follows agrees with the files.
     for (int position = 0; position < 4; ++position)
@@ -457,16 +456,14 @@ void TestUndoHistory::switchMovesTheHistory()
 // before the switch.
 void TestUndoHistory::switchBackAndForthUndoesInOrder()
 {
-    Editor e(undoModeFiles);
+    Editor e(UndoMode::Files);
     e.change(T(0));
     e.change(T(1));
-    switchUndoMode(e.history, e.mode, undoModeMemory, e.text);
-    e.mode = undoModeMemory;
+    e.history.setMode(UndoMode::Memory, e.text);
     e.change(T(2));
-    switchUndoMode(e.history, e.mode, undoModeFiles, e.text);
-    e.mode = undoModeFiles;
+    e.history.setMode(UndoMode::Files, e.text);
     e.change(T(3));
-    QVERIFY(undoEnabledAsRecorded(e.history, e.mode));
+    QVERIFY(e.history.canUndoAsRecorded());
 
     const QStringList expected{T(2), T(1), T(0)};
     for (const QString &text : expected) {
@@ -474,11 +471,9 @@ void TestUndoHistory::switchBackAndForthUndoesInOrder()
         QCOMPARE(e.text, text);
     }
 
-    switchUndoMode(e.history, e.mode, undoModeOff, e.text);
-    e.mode = undoModeOff;
-    switchUndoMode(e.history, e.mode, undoModeMemory, e.text);
-    e.mode = undoModeMemory;
-    QVERIFY(!undoEnabled(e.history, e.mode));
+    e.history.setMode(UndoMode::Off, e.text);
+    e.history.setMode(UndoMode::Memory, e.text);
+    QVERIFY(!e.history.canUndo());
     e.change(T(4));
     e.undo();
     QCOMPARE(e.text, T(0));
@@ -494,7 +489,7 @@ void TestUndoHistory::unreadableHistoryFile_data()
 void TestUndoHistory::unreadableHistoryFile()
 {
     QFETCH(bool, directory);
-    Editor e(undoModeFiles);
+    Editor e(UndoMode::Files);
     e.fourChanges();
     QVERIFY(QFile::remove(e.file(1)));
     if (directory) {
@@ -502,7 +497,7 @@ void TestUndoHistory::unreadableHistoryFile()
         QVERIFY(writeBytes(e.file(1) + "/inside", "x"));
     }
 
-    QVERIFY(!undoEnabled(e.history, undoModeFiles));
+    QVERIFY(!e.history.canUndo());
     e.undo();
     QCOMPARE(e.text, QString());
     QCOMPARE(e.history.RedoText, T(3));
@@ -515,7 +510,7 @@ void TestUndoHistory::unreadableHistoryFile()
 // not make the history lose its newest texts.
 void TestUndoHistory::stuckFileKeepsNewestEntries()
 {
-    Editor e(undoModeFiles);
+    Editor e(UndoMode::Files);
     e.fourChanges();
     QVERIFY(QFile::remove(e.file(2)));
     QVERIFY(QDir().mkdir(e.file(2)));
@@ -536,10 +531,10 @@ void TestUndoHistory::stuckFileKeepsNewestEntries()
 
 void TestUndoHistory::deleteHistoryFilesAtShutdown()
 {
-    Editor e(undoModeFiles);
+    Editor e(UndoMode::Files);
     e.fourChanges();
     QVERIFY(writeBytes(e.dir.filePath("tmp.htm"), "page\r\n"));
-    deleteHistoryFiles(e.history);
+    e.history.deleteFiles();
     QCOMPARE(entriesOf(e.dir.path()), QStringList{"tmp.htm"});
 }
 
@@ -574,11 +569,11 @@ void TestUndoHistory::historyFolder()
 
     UndoHistory history;
     history.historyFolder = chosen;
-    TakeSnapshot(history, undoModeFiles, T(0));
-    TakeSnapshot(history, undoModeFiles, T(1));
-    QVERIFY(undoEnabled(history, undoModeFiles));
-    QCOMPARE(Undo(history, undoModeFiles, T(1)), T(0));
-    deleteHistoryFiles(history);
+    history.TakeSnapshot(T(0));
+    history.TakeSnapshot(T(1));
+    QVERIFY(history.canUndo());
+    QCOMPARE(history.Undo(T(1)), T(0));
+    history.deleteFiles();
     QCOMPARE(entriesOf(chosen), QStringList());
 }
 
@@ -586,7 +581,7 @@ void TestUndoHistory::historyFolder()
 // changes, undos, empty texts and redo.
 void TestUndoHistory::recordedStateFollowsTheFiles()
 {
-    Editor e(undoModeFiles);
+    Editor e(UndoMode::Files);
     const QList<std::pair<const char *, std::function<void()>>> steps = {
         {"first change", [&] { e.change(T(0)); }},
         {"second change", [&] { e.change(T(1)); }},
@@ -613,10 +608,10 @@ void TestUndoHistory::recordedStateFollowsTheFiles()
     };
     for (const auto &[name, step] : steps) {
         step();
-        QVERIFY2(undoEnabledAsRecorded(e.history, undoModeFiles) == undoEnabled(e.history, undoModeFiles), name);
+        QVERIFY2(e.history.canUndoAsRecorded() == e.history.canUndo(), name);
     }
-    deleteHistoryFiles(e.history);
-    QVERIFY(!undoEnabledAsRecorded(e.history, undoModeFiles));
+    e.history.deleteFiles();
+    QVERIFY(!e.history.canUndoAsRecorded());
 }
 
 // The history files are the program's own: every text comes back exactly, whatever a
@@ -635,13 +630,13 @@ void TestUndoHistory::historyKeepsTextsExactly_data()
 void TestUndoHistory::historyKeepsTextsExactly()
 {
     QFETCH(QString, text);
-    Editor e(undoModeFiles);
+    Editor e(UndoMode::Files);
     e.change(text);
     QCOMPARE(readHistoryText(e.file(0)), text);
     e.change(T(1));
     e.undo();
     QCOMPARE(e.text, text);
-    QVERIFY(!undoEnabledAsRecorded(e.history, undoModeFiles));
+    QVERIFY(!e.history.canUndoAsRecorded());
 }
 
 void TestUndoHistory::eachCopyClaimsItsOwnFolder()
@@ -659,18 +654,18 @@ void TestUndoHistory::eachCopyClaimsItsOwnFolder()
     a.historyFolder = first->path;
     b.historyFolder = second->path;
     for (int n = 0; n < 3; ++n) {
-        TakeSnapshot(a, undoModeFiles, QStringLiteral("first %1").arg(n));
-        TakeSnapshot(b, undoModeFiles, QStringLiteral("second %1").arg(n));
+        a.TakeSnapshot(QStringLiteral("first %1").arg(n));
+        b.TakeSnapshot(QStringLiteral("second %1").arg(n));
     }
-    QCOMPARE(Undo(a, undoModeFiles, QStringLiteral("first 2")), QStringLiteral("first 1"));
-    QCOMPARE(Undo(b, undoModeFiles, QStringLiteral("second 2")), QStringLiteral("second 1"));
+    QCOMPARE(a.Undo(QStringLiteral("first 2")), QStringLiteral("first 1"));
+    QCOMPARE(b.Undo(QStringLiteral("second 2")), QStringLiteral("second 1"));
 
     // The first to end leaves the other's history alone; the second's folder goes with it.
-    deleteHistoryFiles(a);
+    a.deleteFiles();
     first.reset();
-    QCOMPARE(readHistoryText(historyFilePath(b, 0)), QStringLiteral("second 2"));
+    QCOMPARE(readHistoryText(b.filePath(0)), QStringLiteral("second 2"));
     const QString own = second->path;
-    deleteHistoryFiles(b);
+    b.deleteFiles();
     second.reset();
     QVERIFY(!QFileInfo::exists(own));
 
@@ -708,7 +703,7 @@ void TestUndoHistory::lockOfAnEndedCopyIsTakenOver()
     // The dead copy's texts are not this copy's to undo to.
     UndoHistory history;
     history.historyFolder = next.path;
-    QVERIFY(!undoEnabled(history, undoModeFiles));
+    QVERIFY(!history.canUndo());
     QVERIFY(!QFile::exists(program.filePath(QStringLiteral("modo0.tmp"))));
 }
 

@@ -138,7 +138,7 @@ void bodyfrm::Command1_Click(int index)
     bgtxt[index]->setText(sliders->code().mid(1)); // the field has its own "#" label
 }
 
-std::optional<BodyWrap> openBodyAttributes(const Interaction &interaction, QWidget *parent)
+std::optional<Wrap> openBodyAttributes(const Interaction &interaction, QWidget *parent)
 {
     bodyfrm dialog(parent);
     if (interaction.runModal(dialog) != QDialog::Accepted)

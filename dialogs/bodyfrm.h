@@ -52,4 +52,4 @@ private:
 // around the selection, nothing after the close box. The opener wraps the editor's
 // selection with WrapSelection(editor, wrap.opening, wrap.closing), which leaves the caret
 // after "</body>", and gives the editor the focus whichever way the dialog closed.
-std::optional<BodyWrap> openBodyAttributes(const Interaction &interaction, QWidget *parent);
+std::optional<Wrap> openBodyAttributes(const Interaction &interaction, QWidget *parent);

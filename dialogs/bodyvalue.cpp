@@ -23,7 +23,7 @@ QString bodyStartTag(const BodyState &state)
     return tag + u'>';
 }
 
-BodyWrap bodyWrap(const BodyState &state)
+Wrap bodyWrap(const BodyState &state)
 {
     return {bodyStartTag(state) + QStringLiteral("\r\n"), QStringLiteral("\r\n</body>")};
 }

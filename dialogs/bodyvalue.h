@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/wrap.h"
+
 #include <QString>
 
 #include <array>
@@ -34,10 +36,4 @@ QString bodyStartTag(const BodyState &state);
 
 // What wraps the selection: the start tag and CR LF before it, CR LF and "</body>" after
 // it, so an empty selection leaves one empty line between the tags.
-struct BodyWrap {
-    QString opening;
-    QString closing;
-
-    friend bool operator==(const BodyWrap &, const BodyWrap &) = default;
-};
-BodyWrap bodyWrap(const BodyState &state);
+Wrap bodyWrap(const BodyState &state);

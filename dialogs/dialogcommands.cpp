@@ -22,15 +22,15 @@ void ConnectElementDialogs(const TagPalette &palette, QAction *gradientText, con
     const Interaction interaction = context.interaction;
     QWidget *window = context.window;
     connectCommand(palette.Command6, *editor, FocusAfter::Editor, [=] {
-        if (const std::optional<BodyWrap> wrap = openBodyAttributes(interaction, window))
+        if (const std::optional<Wrap> wrap = openBodyAttributes(interaction, window))
             WrapSelection(*editor, wrap->opening, wrap->closing);
     });
     connectCommand(palette.Command21, *editor, FocusAfter::Editor, [=] {
-        if (const std::optional<TableWrap> wrap = openTableAttributes(interaction, window))
+        if (const std::optional<Wrap> wrap = openTableAttributes(interaction, window))
             WrapSelection(*editor, wrap->opening, wrap->closing);
     });
     connectCommand(palette.Command22, *editor, FocusAfter::Editor, [=] {
-        if (const std::optional<CellWrap> wrap = openCellAttributes(interaction, window))
+        if (const std::optional<Wrap> wrap = openCellAttributes(interaction, window))
             WrapSelection(*editor, wrap->opening, wrap->closing);
     });
     connectCommand(palette.Command20, *editor, FocusAfter::Editor, [=, choosePath = pathChooser(context)] {
@@ -38,7 +38,7 @@ void ConnectElementDialogs(const TagPalette &palette, QAction *gradientText, con
             InsertFragment(*editor, *frameset);
     });
     connectCommand(palette.Command35, *editor, FocusAfter::Editor, [=, chooseColor = colorChooser(context)] {
-        if (const std::optional<LayerWrap> wrap = openLayer(interaction, window, chooseColor))
+        if (const std::optional<Wrap> wrap = openLayer(interaction, window, chooseColor))
             WrapSelection(*editor, wrap->opening, wrap->closing);
     });
     connectCommand(palette.Command8, *editor, FocusAfter::Editor, [=] {
@@ -55,7 +55,7 @@ void ConnectElementDialogs(const TagPalette &palette, QAction *gradientText, con
     });
     // The marquee, like the gradient text, leaves the focus where it was.
     connectCommand(palette.Command29, *editor, FocusAfter::Unchanged, [=] {
-        if (const std::optional<MarqueeWrap> wrap = openMarquee(interaction, window))
+        if (const std::optional<Wrap> wrap = openMarquee(interaction, window))
             WrapSelection(*editor, wrap->opening, wrap->closing);
     });
     // The gradient text leaves the focus where it was.

@@ -96,7 +96,7 @@ LayerState frmLay::state() const
     return s;
 }
 
-std::optional<LayerWrap> openLayer(const Interaction &interaction, QWidget *parent, ChooseColor chooseColor)
+std::optional<Wrap> openLayer(const Interaction &interaction, QWidget *parent, ChooseColor chooseColor)
 {
     frmLay dialog(std::move(chooseColor), parent);
     if (interaction.runModal(dialog) != QDialog::Accepted)

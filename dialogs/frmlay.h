@@ -49,4 +49,4 @@ private:
 // the editor's selection with WrapSelection(editor, wrap.opening, wrap.closing), which
 // leaves the caret after the final CR LF, and gives the editor the focus whichever way the
 // dialog closed.
-std::optional<LayerWrap> openLayer(const Interaction &interaction, QWidget *parent, ChooseColor chooseColor);
+std::optional<Wrap> openLayer(const Interaction &interaction, QWidget *parent, ChooseColor chooseColor);

@@ -29,7 +29,7 @@ TableState hyoufrm::state() const
     return rows.state();
 }
 
-std::optional<TableWrap> openTableAttributes(const Interaction &interaction, QWidget *parent)
+std::optional<Wrap> openTableAttributes(const Interaction &interaction, QWidget *parent)
 {
     hyoufrm dialog(parent);
     if (interaction.runModal(dialog) != QDialog::Accepted)

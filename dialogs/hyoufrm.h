@@ -29,4 +29,4 @@ public:
 // nothing after the close box or Esc. The opener wraps the editor's selection with
 // WrapSelection(editor, wrap.opening, wrap.closing), which leaves the caret after
 // "</table>", and gives the editor the focus whichever way the dialog closed.
-std::optional<TableWrap> openTableAttributes(const Interaction &interaction, QWidget *parent);
+std::optional<Wrap> openTableAttributes(const Interaction &interaction, QWidget *parent);

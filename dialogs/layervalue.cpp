@@ -11,7 +11,7 @@ QString layerStartTag(const LayerState &state)
                      {QStringLiteral(" bgcolor="), state.bgcolor.written()}});
 }
 
-LayerWrap layerWrap(const LayerState &state)
+Wrap layerWrap(const LayerState &state)
 {
     return {layerStartTag(state) + QStringLiteral("\r\n"), QStringLiteral("</layer>\r\n")};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/wrap.h"
+
 #include "dialogs/tagattributes.h"
 
 #include <QString>
@@ -22,10 +24,4 @@ QString layerStartTag(const LayerState &state);
 
 // What wraps the selection: the start tag and CR LF before it, "</layer>" and CR LF after
 // it, so the end tag stands on the selection's last line.
-struct LayerWrap {
-    QString opening;
-    QString closing;
-
-    friend bool operator==(const LayerWrap &, const LayerWrap &) = default;
-};
-LayerWrap layerWrap(const LayerState &state);
+Wrap layerWrap(const LayerState &state);

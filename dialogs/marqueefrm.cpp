@@ -91,7 +91,7 @@ MarqueeState Marqueefrm::state() const
     return s;
 }
 
-std::optional<MarqueeWrap> openMarquee(const Interaction &interaction, QWidget *parent)
+std::optional<Wrap> openMarquee(const Interaction &interaction, QWidget *parent)
 {
     Marqueefrm dialog(parent);
     if (interaction.runModal(dialog) != QDialog::Accepted)

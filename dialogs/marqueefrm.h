@@ -46,4 +46,4 @@ public:
 // after the close box or Esc. The opener wraps the editor's selection with
 // WrapSelection(editor, wrap.opening, wrap.closing), which leaves the caret after
 // "</marquee>", and leaves the focus where it is whichever way the dialog closed.
-std::optional<MarqueeWrap> openMarquee(const Interaction &interaction, QWidget *parent);
+std::optional<Wrap> openMarquee(const Interaction &interaction, QWidget *parent);

@@ -33,7 +33,7 @@ QString marqueeStartTag(const MarqueeState &state)
                      {QStringLiteral(" scrolldelay="), state.scrolldelay.written()}});
 }
 
-MarqueeWrap marqueeWrap(const MarqueeState &state)
+Wrap marqueeWrap(const MarqueeState &state)
 {
     return {marqueeStartTag(state), QStringLiteral("</marquee>")};
 }

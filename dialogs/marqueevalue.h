@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/wrap.h"
+
 #include "dialogs/tagattributes.h"
 
 #include <QString>
@@ -33,10 +35,4 @@ QString marqueeStartTag(const MarqueeState &state);
 
 // What wraps the selection: the start tag before it and "</marquee>" after it, no line
 // breaks.
-struct MarqueeWrap {
-    QString opening;
-    QString closing;
-
-    friend bool operator==(const MarqueeWrap &, const MarqueeWrap &) = default;
-};
-MarqueeWrap marqueeWrap(const MarqueeState &state);
+Wrap marqueeWrap(const MarqueeState &state);

@@ -19,7 +19,7 @@ QString tableStartTag(const TableState &state)
     return tag + u'>';
 }
 
-TableWrap tableWrap(const TableState &state)
+Wrap tableWrap(const TableState &state)
 {
     return {tableStartTag(state) + QStringLiteral("\r\n"), QStringLiteral("\r\n</table>")};
 }
@@ -46,7 +46,7 @@ QString cellStartTag(const CellState &state)
     return tag + u'>';
 }
 
-CellWrap cellWrap(const CellState &state)
+Wrap cellWrap(const CellState &state)
 {
     return {cellStartTag(state), QStringLiteral("</td>")};
 }

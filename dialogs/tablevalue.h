@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/wrap.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,13 +22,7 @@ QString tableStartTag(const TableState &state);
 
 // What wraps the selection: the start tag and CR LF before it, CR LF and "</table>" after
 // it, so an empty selection leaves one empty line between the tags.
-struct TableWrap {
-    QString opening;
-    QString closing;
-
-    friend bool operator==(const TableWrap &, const TableWrap &) = default;
-};
-TableWrap tableWrap(const TableState &state);
+Wrap tableWrap(const TableState &state);
 
 // The items of the cell dialog's position lists, in list order.
 const QStringList &cellAlignItems();  // List1: left, center, right
@@ -50,10 +46,4 @@ struct CellState {
 QString cellStartTag(const CellState &state);
 
 // What wraps the selection: the start tag before it and "</td>" after it, no line breaks.
-struct CellWrap {
-    QString opening;
-    QString closing;
-
-    friend bool operator==(const CellWrap &, const CellWrap &) = default;
-};
-CellWrap cellWrap(const CellState &state);
+Wrap cellWrap(const CellState &state);

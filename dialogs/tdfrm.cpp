@@ -92,7 +92,7 @@ CellState tdfrm::state() const
     return s;
 }
 
-std::optional<CellWrap> openCellAttributes(const Interaction &interaction, QWidget *parent)
+std::optional<Wrap> openCellAttributes(const Interaction &interaction, QWidget *parent)
 {
     tdfrm dialog(parent);
     if (interaction.runModal(dialog) != QDialog::Accepted)

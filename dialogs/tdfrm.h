@@ -49,4 +49,4 @@ public:
 // after the close box or Esc. The opener wraps the editor's selection with
 // WrapSelection(editor, wrap.opening, wrap.closing), which leaves the caret after "</td>",
 // and gives the editor the focus whichever way the dialog closed.
-std::optional<CellWrap> openCellAttributes(const Interaction &interaction, QWidget *parent);
+std::optional<Wrap> openCellAttributes(const Interaction &interaction, QWidget *parent);

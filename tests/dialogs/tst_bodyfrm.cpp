@@ -47,13 +47,13 @@ void setMix(const QDialog &d, int red, int green, int blue)
 
 // Opens the dialog, runs the setup on it, then ends it with the given step (which may
 // leave it open: the script closes it then). Returns what the opener gave.
-std::optional<BodyWrap> run(const DialogSetup &setup, const DialogSetup &finish, ScriptedInteraction &script)
+std::optional<Wrap> run(const DialogSetup &setup, const DialogSetup &finish, ScriptedInteraction &script)
 {
     answerWithSteps(script, setup, finish);
     return openBodyAttributes(script.interaction(), nullptr);
 }
 
-std::optional<BodyWrap> runToOk(const DialogSetup &setup)
+std::optional<Wrap> runToOk(const DialogSetup &setup)
 {
     ScriptedInteraction script;
     return run(
@@ -232,7 +232,7 @@ private Q_SLOTS:
     {
         QFETCH(DialogSetup, setup);
         QFETCH(QString, opening);
-        const std::optional<BodyWrap> wrap = runToOk(setup);
+        const std::optional<Wrap> wrap = runToOk(setup);
         QVERIFY(wrap);
         QCOMPARE(wrap->opening, opening);
         QCOMPARE(wrap->closing, QStringLiteral("\r\n</body>"));
@@ -297,7 +297,7 @@ private Q_SLOTS:
         QFETCH(DialogSetup, finish);
         QFETCH(bool, given);
         ScriptedInteraction script;
-        const std::optional<BodyWrap> wrap = run(
+        const std::optional<Wrap> wrap = run(
             [](QDialog &d) {
                 d.show();
                 QVERIFY(QTest::qWaitForWindowExposed(&d));

@@ -87,7 +87,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, selection);
         QFETCH(QString, fragment);
-        const BodyWrap wrap = bodyWrap(BodyState());
+        const Wrap wrap = bodyWrap(BodyState());
         QCOMPARE(wrap.opening + selection + wrap.closing, fragment);
     }
 };

@@ -46,7 +46,7 @@ private Q_SLOTS:
         QFETCH(LayerState, state);
         QFETCH(QString, tag);
         QCOMPARE(layerStartTag(state), tag);
-        QCOMPARE(layerWrap(state), (LayerWrap{tag + QStringLiteral("\r\n"), QStringLiteral("</layer>\r\n")}));
+        QCOMPARE(layerWrap(state), (Wrap{tag + QStringLiteral("\r\n"), QStringLiteral("</layer>\r\n")}));
     }
 
     void aroundSelection_data()
@@ -62,7 +62,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, selection);
         QFETCH(QString, fragment);
-        const LayerWrap wrap = layerWrap(LayerState());
+        const Wrap wrap = layerWrap(LayerState());
         QCOMPARE(wrap.opening + selection + wrap.closing, fragment);
     }
 };

@@ -71,7 +71,7 @@ private Q_SLOTS:
         QFETCH(MarqueeState, state);
         QFETCH(QString, tag);
         QCOMPARE(marqueeStartTag(state), tag);
-        QCOMPARE(marqueeWrap(state), (MarqueeWrap{tag, QStringLiteral("</marquee>")}));
+        QCOMPARE(marqueeWrap(state), (Wrap{tag, QStringLiteral("</marquee>")}));
     }
 
     void aroundSelection_data()
@@ -89,7 +89,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, selection);
         QFETCH(QString, fragment);
-        const MarqueeWrap wrap = marqueeWrap(MarqueeState());
+        const Wrap wrap = marqueeWrap(MarqueeState());
         QCOMPARE(wrap.opening + selection + wrap.closing, fragment);
     }
 };

@@ -45,7 +45,7 @@ private Q_SLOTS:
         QFETCH(TableState, state);
         QFETCH(QString, tag);
         QCOMPARE(tableStartTag(state), tag);
-        const TableWrap wrap = tableWrap(state);
+        const Wrap wrap = tableWrap(state);
         QCOMPARE(wrap.opening, tag + QStringLiteral("\r\n"));
         QCOMPARE(wrap.closing, QStringLiteral("\r\n</table>"));
     }
@@ -63,7 +63,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, selection);
         QFETCH(QString, fragment);
-        const TableWrap wrap = tableWrap(TableState());
+        const Wrap wrap = tableWrap(TableState());
         QCOMPARE(wrap.opening + selection + wrap.closing, fragment);
     }
 
@@ -111,12 +111,12 @@ private Q_SLOTS:
         QFETCH(CellState, state);
         QFETCH(QString, tag);
         QCOMPARE(cellStartTag(state), tag);
-        QCOMPARE(cellWrap(state), (CellWrap{tag, QStringLiteral("</td>")}));
+        QCOMPARE(cellWrap(state), (Wrap{tag, QStringLiteral("</td>")}));
     }
 
     void cellAroundSelection()
     {
-        const CellWrap wrap = cellWrap(CellState());
+        const Wrap wrap = cellWrap(CellState());
         QCOMPARE(wrap.opening + QStringLiteral("abc") + wrap.closing, QStringLiteral("<td>abc</td>"));
     }
 };

@@ -1,4 +1,5 @@
 #include "dialogs/bodyfrm.h"
+#include "dialogs/dialogresult.h"
 
 #include "dialogs/dialogwidgets.h"
 #include "dialogs/rgbsliderset.h"
@@ -141,7 +142,5 @@ void bodyfrm::Command1_Click(int index)
 std::optional<Wrap> openBodyAttributes(const Interaction &interaction, QWidget *parent)
 {
     bodyfrm dialog(parent);
-    if (interaction.runModal(dialog) != QDialog::Accepted)
-        return std::nullopt;
-    return bodyWrap(dialog.state());
+    return resultOf(interaction, dialog, bodyWrap);
 }

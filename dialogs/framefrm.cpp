@@ -1,4 +1,5 @@
 #include "dialogs/framefrm.h"
+#include "dialogs/dialogresult.h"
 
 #include "dialogs/dialogwidgets.h"
 
@@ -150,7 +151,5 @@ FramesetState framefrm::state() const
 std::optional<QString> openFrameset(const Interaction &interaction, QWidget *parent, ChoosePath choosePath)
 {
     framefrm dialog(std::move(choosePath), parent);
-    if (interaction.runModal(dialog) != QDialog::Accepted)
-        return std::nullopt;
-    return framesetText(dialog.state());
+    return resultOf(interaction, dialog, framesetText);
 }

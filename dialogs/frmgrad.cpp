@@ -1,4 +1,5 @@
 #include "dialogs/frmgrad.h"
+#include "dialogs/dialogresult.h"
 
 #include "dialogs/dialogwidgets.h"
 #include "dialogs/rgbsliderset.h"
@@ -148,10 +149,8 @@ void frmGrad::keepTextSize()
 std::optional<QString> openGradientText(const Interaction &interaction, QWidget *parent)
 {
     frmGrad dialog(parent);
-    if (interaction.runModal(dialog) != QDialog::Accepted)
-        return std::nullopt;
-    QString html = gradientHtml(dialog.state());
-    if (html.isEmpty())
+    const std::optional<QString> html = resultOf(interaction, dialog, gradientHtml);
+    if (!html || html->isEmpty())
         return std::nullopt;
     return html;
 }

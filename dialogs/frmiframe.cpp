@@ -1,4 +1,5 @@
 #include "dialogs/frmiframe.h"
+#include "dialogs/dialogresult.h"
 
 #include "dialogs/dialogwidgets.h"
 #include "dialogs/rowwidgets.h"
@@ -80,7 +81,5 @@ InlineFrameState frmIframe::state() const
 std::optional<QString> openInlineFrame(const Interaction &interaction, QWidget *parent, ChoosePath choosePath)
 {
     frmIframe dialog(std::move(choosePath), parent);
-    if (interaction.runModal(dialog) != QDialog::Accepted)
-        return std::nullopt;
-    return inlineFrameTag(dialog.state());
+    return resultOf(interaction, dialog, inlineFrameTag);
 }

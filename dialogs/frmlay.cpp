@@ -1,4 +1,5 @@
 #include "dialogs/frmlay.h"
+#include "dialogs/dialogresult.h"
 
 #include "dialogs/dialogwidgets.h"
 
@@ -99,7 +100,5 @@ LayerState frmLay::state() const
 std::optional<Wrap> openLayer(const Interaction &interaction, QWidget *parent, ChooseColor chooseColor)
 {
     frmLay dialog(std::move(chooseColor), parent);
-    if (interaction.runModal(dialog) != QDialog::Accepted)
-        return std::nullopt;
-    return layerWrap(dialog.state());
+    return resultOf(interaction, dialog, layerWrap);
 }

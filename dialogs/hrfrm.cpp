@@ -1,4 +1,5 @@
 #include "dialogs/hrfrm.h"
+#include "dialogs/dialogresult.h"
 
 #include "dialogs/dialogwidgets.h"
 #include "dialogs/rowwidgets.h"
@@ -93,7 +94,5 @@ HorizontalRuleState hrfrm::state() const
 std::optional<QString> openHorizontalRule(const Interaction &interaction, QWidget *parent)
 {
     hrfrm dialog(parent);
-    if (interaction.runModal(dialog) != QDialog::Accepted)
-        return std::nullopt;
-    return horizontalRuleTag(dialog.state());
+    return resultOf(interaction, dialog, horizontalRuleTag);
 }

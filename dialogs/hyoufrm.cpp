@@ -1,4 +1,5 @@
 #include "dialogs/hyoufrm.h"
+#include "dialogs/dialogresult.h"
 
 #include "dialogs/dialogwidgets.h"
 
@@ -32,7 +33,5 @@ TableState hyoufrm::state() const
 std::optional<Wrap> openTableAttributes(const Interaction &interaction, QWidget *parent)
 {
     hyoufrm dialog(parent);
-    if (interaction.runModal(dialog) != QDialog::Accepted)
-        return std::nullopt;
-    return tableWrap(dialog.state());
+    return resultOf(interaction, dialog, tableWrap);
 }

@@ -1,4 +1,5 @@
 #include "dialogs/imgform.h"
+#include "dialogs/dialogresult.h"
 
 #include "dialogs/dialogwidgets.h"
 #include "dialogs/rowwidgets.h"
@@ -108,7 +109,5 @@ ImageState imgForm::state() const
 std::optional<QString> openImage(const Interaction &interaction, QWidget *parent, ChoosePath choosePath)
 {
     imgForm dialog(std::move(choosePath), parent);
-    if (interaction.runModal(dialog) != QDialog::Accepted)
-        return std::nullopt;
-    return imageTag(dialog.state());
+    return resultOf(interaction, dialog, imageTag);
 }

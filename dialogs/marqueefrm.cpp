@@ -1,4 +1,5 @@
 #include "dialogs/marqueefrm.h"
+#include "dialogs/dialogresult.h"
 
 #include "dialogs/dialogwidgets.h"
 #include "dialogs/rowwidgets.h"
@@ -94,7 +95,5 @@ MarqueeState Marqueefrm::state() const
 std::optional<Wrap> openMarquee(const Interaction &interaction, QWidget *parent)
 {
     Marqueefrm dialog(parent);
-    if (interaction.runModal(dialog) != QDialog::Accepted)
-        return std::nullopt;
-    return marqueeWrap(dialog.state());
+    return resultOf(interaction, dialog, marqueeWrap);
 }

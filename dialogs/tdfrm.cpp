@@ -1,4 +1,5 @@
 #include "dialogs/tdfrm.h"
+#include "dialogs/dialogresult.h"
 
 #include "dialogs/dialogwidgets.h"
 #include "dialogs/rowwidgets.h"
@@ -95,7 +96,5 @@ CellState tdfrm::state() const
 std::optional<Wrap> openCellAttributes(const Interaction &interaction, QWidget *parent)
 {
     tdfrm dialog(parent);
-    if (interaction.runModal(dialog) != QDialog::Accepted)
-        return std::nullopt;
-    return cellWrap(dialog.state());
+    return resultOf(interaction, dialog, cellWrap);
 }

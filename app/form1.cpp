@@ -143,12 +143,18 @@ void Form1::connectCommands()
     m_commands.interaction = m_interaction;
     m_commands.window = this;
     m_commands.chosen = &Chosen;
-    m_commands.pickers.color = [this](QWidget *over) { openColorMixer(m_interaction, over, Chosen.ChosenColor); };
+    // Only a picker's confirming button writes its chosen string.
+    m_commands.pickers.color = [this](QWidget *over) {
+        if (const std::optional<QString> color = openColorMixer(m_interaction, over))
+            Chosen.ChosenColor = *color;
+    };
     m_commands.pickers.style = [this](QWidget *over) {
-        openStyleSheet(m_interaction, over, Chosen.ChosenStyle, Chosen.ChosenColor);
+        if (const std::optional<QString> style = openStyleSheet(m_interaction, over, colorChooser(m_commands)))
+            Chosen.ChosenStyle = *style;
     };
     m_commands.pickers.path = [this](QWidget *over) {
-        openPathChooser(m_interaction, over, document.DocumentPath, Chosen.ChosenPath);
+        if (const std::optional<QString> path = openPathChooser(m_interaction, over, document.DocumentPath))
+            Chosen.ChosenPath = *path;
     };
     documents = ConnectDocumentCommands(menu.file, menu.edit,
                                         {this, Text2, m_interaction, &document, &m_writer,

@@ -8,9 +8,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-colorFrm::colorFrm(QString &chosenColor, QWidget *parent)
+colorFrm::colorFrm(QWidget *parent)
     : QDialog(parent)
-    , m_chosenColor(chosenColor)
 {
     setObjectName(QStringLiteral("colorFrm"));
     setWindowTitle(QStringLiteral("color"));
@@ -46,8 +45,10 @@ void colorFrm::Command1_Click()
     accept();
 }
 
-void openColorMixer(const Interaction &interaction, QWidget *parent, QString &chosenColor)
+std::optional<QString> openColorMixer(const Interaction &interaction, QWidget *parent)
 {
-    colorFrm dialog(chosenColor, parent);
-    interaction.runModal(dialog);
+    colorFrm dialog(parent);
+    if (interaction.runModal(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.chosenColor();
 }

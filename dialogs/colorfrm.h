@@ -11,12 +11,11 @@ class QScrollBar;
 class RgbSliderSet;
 
 // The colour mixer: three sliders, and a button showing the mixed code that confirms it.
-// Confirming writes the code into the chosen-colour string it was given; the close box
-// leaves that string alone.
 class colorFrm : public QDialog {
     Q_OBJECT
 public:
-    explicit colorFrm(QString &chosenColor, QWidget *parent = nullptr);
+    explicit colorFrm(QWidget *parent = nullptr);
+    QString chosenColor() const { return m_chosenColor; } // the code confirmed
 
     RgbSliderSet *sliders;
     QScrollBar *redscr;
@@ -31,9 +30,9 @@ public:
 private:
     void Command1_Click();
 
-    QString &m_chosenColor;
+    QString m_chosenColor;
 };
 
-// Shows a fresh colour mixer modally over parent. chosenColor changes only when the user
-// confirms a colour.
-void openColorMixer(const Interaction &interaction, QWidget *parent, QString &chosenColor);
+// Shows a fresh colour mixer modally over parent: the code the user confirms, or nothing
+// after the close box.
+std::optional<QString> openColorMixer(const Interaction &interaction, QWidget *parent);

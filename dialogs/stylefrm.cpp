@@ -1,6 +1,6 @@
 #include "dialogs/stylefrm.h"
 
-#include "dialogs/colorfrm.h"
+#include "dialogs/dialogresult.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -85,11 +85,10 @@ StyleLength lengthOf(const QCheckBox *check, const QLineEdit *number, const QLis
 
 } // namespace
 
-styleFrm::styleFrm(const Interaction &interaction, QString &chosenStyle, QString &chosenColor, QWidget *parent)
+styleFrm::styleFrm(const Interaction &interaction, ChooseColor chooseColor, QWidget *parent)
     : QDialog(parent)
     , m_interaction(interaction)
-    , m_chosenStyle(chosenStyle)
-    , m_chosenColor(chosenColor)
+    , m_chooseColor(std::move(chooseColor))
 {
     setObjectName(QStringLiteral("styleFrm"));
     setWindowTitle(QStringLiteral("ｽﾀｲﾙ定義"));
@@ -267,24 +266,21 @@ void styleFrm::Command1_Click()
 // box that is the colour confirmed before, or an empty text.
 void styleFrm::Command2_Click()
 {
-    openColorMixer(m_interaction, this, m_chosenColor);
-    Text9->setText(m_chosenColor);
+    Text9->setText(m_chooseColor(this));
 }
 
 void styleFrm::Command4_Click()
 {
-    openColorMixer(m_interaction, this, m_chosenColor);
-    Text10->setText(m_chosenColor);
+    Text10->setText(m_chooseColor(this));
 }
 
 void styleFrm::Command3_Click()
 {
-    m_chosenStyle = styleValue(state());
     accept();
 }
 
-void openStyleSheet(const Interaction &interaction, QWidget *parent, QString &chosenStyle, QString &chosenColor)
+std::optional<QString> openStyleSheet(const Interaction &interaction, QWidget *parent, ChooseColor chooseColor)
 {
-    styleFrm dialog(interaction, chosenStyle, chosenColor, parent);
-    interaction.runModal(dialog);
+    styleFrm dialog(interaction, std::move(chooseColor), parent);
+    return resultOf(interaction, dialog, styleValue);
 }

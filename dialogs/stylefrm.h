@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/stylevalue.h"
+#include "platform/commandwiring.h"
 #include "platform/interaction.h"
 
 #include <QDialog>
@@ -20,7 +21,8 @@ class QRadioButton;
 class styleFrm : public QDialog {
     Q_OBJECT
 public:
-    styleFrm(const Interaction &interaction, QString &chosenStyle, QString &chosenColor, QWidget *parent = nullptr);
+    // chooseColor opens the colour mixer for the two colour buttons.
+    styleFrm(const Interaction &interaction, ChooseColor chooseColor, QWidget *parent = nullptr);
 
     // What the controls hold now.
     StyleSheetState state() const;
@@ -80,10 +82,9 @@ private:
     void Command3_Click();
 
     const Interaction &m_interaction;
-    QString &m_chosenStyle;
-    QString &m_chosenColor;
+    ChooseColor m_chooseColor;
 };
 
-// Shows a fresh style sheet dialog modally over parent. chosenStyle changes only on "OK";
-// chosenColor changes when a colour is confirmed in the mixer the dialog opens.
-void openStyleSheet(const Interaction &interaction, QWidget *parent, QString &chosenStyle, QString &chosenColor);
+// Shows a fresh style sheet dialog modally over parent: the style block on "OK", nothing
+// after the close box.
+std::optional<QString> openStyleSheet(const Interaction &interaction, QWidget *parent, ChooseColor chooseColor);

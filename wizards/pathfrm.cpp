@@ -51,9 +51,8 @@ QString captionOf(QString text)
 
 } // namespace
 
-PathFrm::PathFrm(const QString &documentPath, const QString &workingFolder, QString &chosenPath, QWidget *parent)
+PathFrm::PathFrm(const QString &documentPath, const QString &workingFolder, QWidget *parent)
     : QDialog(parent)
-    , m_chosenPath(chosenPath)
     , m_style(nativePathStyle())
     , m_pattern(filePatternOf(0))
 {
@@ -354,18 +353,19 @@ void PathFrm::showPage(const QString &path)
 
 void PathFrm::Command2_Click()
 {
-    m_chosenPath = m_link;
+    m_answer = m_link;
     accept();
 }
 
 void PathFrm::Cancel_Click()
 {
-    m_chosenPath = QString();
+    m_answer = QString();
     reject();
 }
 
-void openPathChooser(const Interaction &interaction, QWidget *parent, const QString &documentPath, QString &chosenPath)
+std::optional<QString> openPathChooser(const Interaction &interaction, QWidget *parent, const QString &documentPath)
 {
-    PathFrm dialog(documentPath, QDir::toNativeSeparators(QDir::currentPath()), chosenPath, parent);
+    PathFrm dialog(documentPath, QDir::toNativeSeparators(QDir::currentPath()), parent);
     interaction.runModal(dialog);
+    return dialog.answer();
 }

@@ -27,7 +27,10 @@ class PathFrm : public QDialog {
     Q_OBJECT
 public:
     // A relative document path is read from workingFolder.
-    PathFrm(const QString &documentPath, const QString &workingFolder, QString &chosenPath, QWidget *parent = nullptr);
+    PathFrm(const QString &documentPath, const QString &workingFolder, QWidget *parent = nullptr);
+    // What one of the two buttons gave: the link, or "" after "キャンセル"; nothing after
+    // the close box.
+    std::optional<QString> answer() const { return m_answer; }
 
     QRadioButton *Option1;
     QRadioButton *Option2;
@@ -70,7 +73,7 @@ private:
     void Command2_Click();
     void Cancel_Click();
 
-    QString &m_chosenPath;
+    std::optional<QString> m_answer;
     PathStyle m_style;
     ChooserFolders m_folders;
     QString m_link;
@@ -80,5 +83,6 @@ private:
 };
 
 // Shows a fresh link path chooser modally over parent for the document at documentPath.
-// chosenPath changes only when one of the chooser's two buttons is pressed.
-void openPathChooser(const Interaction &interaction, QWidget *parent, const QString &documentPath, QString &chosenPath);
+// Gives what one of its two buttons gave (the link, or "" after "キャンセル"), nothing
+// after the close box.
+std::optional<QString> openPathChooser(const Interaction &interaction, QWidget *parent, const QString &documentPath);

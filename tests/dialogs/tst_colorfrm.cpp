@@ -80,7 +80,8 @@ private Q_SLOTS:
             return d.result();
         });
         QString chosen = QStringLiteral("#123456");
-        openColorMixer(script.interaction(), nullptr, chosen);
+        if (const std::optional<QString> color = openColorMixer(script.interaction(), nullptr))
+            chosen = *color;
         QCOMPARE(chosen, QStringLiteral("#FFFFFF"));
         QCOMPARE(script.askedOf(QStringLiteral("modal")).size(), 1);
         QVERIFY(script.unexpected().isEmpty());
@@ -118,7 +119,8 @@ private Q_SLOTS:
             return d.result();
         });
         QString chosen;
-        openColorMixer(script.interaction(), nullptr, chosen);
+        if (const std::optional<QString> color = openColorMixer(script.interaction(), nullptr))
+            chosen = *color;
         QCOMPARE(chosen, code);
     }
 
@@ -140,7 +142,8 @@ private Q_SLOTS:
             return result;
         });
         QString chosen = previous;
-        openColorMixer(script.interaction(), nullptr, chosen);
+        if (const std::optional<QString> color = openColorMixer(script.interaction(), nullptr))
+            chosen = *color;
         QCOMPARE(result, int(QDialog::Rejected));
         QCOMPARE(chosen, previous);
         QCOMPARE(chosen.isNull(), previous.isNull());
@@ -177,7 +180,8 @@ private Q_SLOTS:
             return d.result();
         });
         QString chosen;
-        openColorMixer(script.interaction(), nullptr, chosen);
+        if (const std::optional<QString> color = openColorMixer(script.interaction(), nullptr))
+            chosen = *color;
         QVERIFY(chosen.startsWith(QStringLiteral("#FF")));
         QVERIFY(chosen != QStringLiteral("#FFFFFF"));
     }

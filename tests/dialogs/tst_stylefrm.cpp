@@ -1,3 +1,4 @@
+#include "dialogs/colorfrm.h"
 #include "dialogs/rgbsliderset.h"
 #include "dialogs/stylefrm.h"
 #include "scriptedinteraction.h"
@@ -48,7 +49,14 @@ struct Session {
 
     int open()
     {
-        openStyleSheet(script.interaction(), nullptr, chosenStyle, chosenColor);
+        // The colour buttons' mixer writes the chosen colour only when confirmed.
+        const ChooseColor chooseColor = [this](QWidget *over) {
+            if (const std::optional<QString> color = openColorMixer(script.interaction(), over))
+                chosenColor = *color;
+            return chosenColor;
+        };
+        if (const std::optional<QString> style = openStyleSheet(script.interaction(), nullptr, chooseColor))
+            chosenStyle = *style;
         return result;
     }
 

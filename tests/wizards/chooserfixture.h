@@ -81,7 +81,8 @@ inline ChooserRun runChooser(const QString &documentPath, const QString &chosenB
     });
     ChooserRun run;
     run.chosenPath = chosenBefore;
-    openPathChooser(scripted.interaction(), nullptr, documentPath, run.chosenPath);
+    if (const std::optional<QString> path = openPathChooser(scripted.interaction(), nullptr, documentPath))
+        run.chosenPath = *path;
     run.unexpected = scripted.unexpected();
     run.asked = int(scripted.asked().size());
     return run;

@@ -61,9 +61,10 @@ QString joinLinesWithCrLf(const QString &raw)
     return joinLines(raw);
 }
 
-TextFileContent readTextFromBytes(const QByteArray &bytes)
+namespace {
+
+TextFileContent linesOf(DecodedText decoded)
 {
-    DecodedText decoded = decodeDocumentBytes(bytes);
     if (!decoded.ok)
         return {QString(), TextEncoding::System, LineBreaks::CrLf, ReadOutcome::NotText};
     const LineBreaks lineBreaks = lineBreaksOf(decoded.text);
@@ -72,7 +73,9 @@ TextFileContent readTextFromBytes(const QByteArray &bytes)
     return {std::move(text), decoded.encoding, lineBreaks, ReadOutcome::Read};
 }
 
-TextFileContent readTextFileContent(const QString &path)
+// The file's bytes given to `read`; Unreadable when there are none to give.
+template <typename Read>
+TextFileContent readFile(const QString &path, Read &&read)
 {
     const TextFileContent unreadable{QString(), TextEncoding::System, LineBreaks::CrLf, ReadOutcome::Unreadable};
     // Only regular files: opening a FIFO or device would block or never end.
@@ -84,7 +87,32 @@ TextFileContent readTextFileContent(const QString &path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return unreadable;
-    return readTextFromBytes(bytes);
+    return read(bytes);
+}
+
+} // namespace
+
+TextFileContent readTextFromBytes(const QByteArray &bytes)
+{
+    return linesOf(decodeDocumentBytes(bytes));
+}
+
+TextFileContent readTextFromBytesIn(const QByteArray &bytes, TextEncoding encoding)
+{
+    std::optional<QString> text = decodeBytesIn(bytes, encoding);
+    if (!text)
+        return linesOf({});
+    return linesOf({std::move(*text), encoding, true});
+}
+
+TextFileContent readTextFileContent(const QString &path)
+{
+    return readFile(path, [](const QByteArray &bytes) { return readTextFromBytes(bytes); });
+}
+
+TextFileContent readTextFileIn(const QString &path, TextEncoding encoding)
+{
+    return readFile(path, [encoding](const QByteArray &bytes) { return readTextFromBytesIn(bytes, encoding); });
 }
 
 QString ReadTextFile(const QString &path)

@@ -35,6 +35,10 @@ QString joinLinesWithCrLf(const QString &raw);
 // text gives empty text.
 TextFileContent readTextFromBytes(const QByteArray &bytes);
 
+// The same for bytes read in this encoding; NotText when they do not read and write
+// back exactly in it.
+TextFileContent readTextFromBytesIn(const QByteArray &bytes, TextEncoding encoding);
+
 // The bytes a write puts in the file: the text, each CR LF turned into a LF for
 // LineBreaks::Lf, and one final line break.
 EncodedText textFileBytes(const QString &text, TextEncoding encoding, Unencodable policy = Unencodable::Refuse,
@@ -43,6 +47,9 @@ EncodedText textFileBytes(const QString &text, TextEncoding encoding, Unencodabl
 // Reads the whole file. Failures give empty text in the system encoding, with the
 // outcome saying why. No message is shown.
 TextFileContent readTextFileContent(const QString &path);
+
+// The file read in this encoding, as readTextFromBytesIn() reads it.
+TextFileContent readTextFileIn(const QString &path, TextEncoding encoding);
 
 // The text alone; empty on any failure.
 QString ReadTextFile(const QString &path);

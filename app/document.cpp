@@ -29,12 +29,13 @@ void Document::adopt(const QString &path, const TextFileContent &content)
     DocumentPath = path;
     encoding = content.encoding;
     lineBreaks = content.lineBreaks;
+    finalBreak = content.finalBreak;
     formatChanged = false;
 }
 
 bool Document::writeTo(const QString &path, const QString &text) const
 {
-    return WriteTextFile(path, text, encoding, Unencodable::Refuse, FileSync::Durable, lineBreaks);
+    return WriteTextFile(path, text, encoding, Unencodable::Refuse, FileSync::Durable, lineBreaks, finalBreak);
 }
 
 Document untitledDocument(const QString &programFolder)

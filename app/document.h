@@ -11,6 +11,7 @@ struct Document {
     QString DocumentPath; // empty until start-up has loaded a document
     TextEncoding encoding = TextEncoding::System;
     LineBreaks lineBreaks = LineBreaks::CrLf;
+    FinalBreak finalBreak = FinalBreak::OfStyle;
     // The user chose an encoding or line breaks the file is not written in yet: a change
     // to save, like a change of the text.
     bool formatChanged = false;

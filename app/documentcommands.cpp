@@ -111,6 +111,7 @@ void DocumentCommands::openUntitled(PreviewTrigger trigger)
     // The start text is only a template: a new page is written as UTF-8 with CR LF.
     document.encoding = TextEncoding::System;
     document.lineBreaks = LineBreaks::CrLf;
+    document.finalBreak = FinalBreak::OfStyle;
     showFormat();
     showDocumentText(content);
     m_window.window->setWindowTitle(untitledWindowTitle());
@@ -235,6 +236,7 @@ void DocumentCommands::chooseLineBreaks(LineBreaks lineBreaks)
     Document &document = *m_window.document;
     if (document.lineBreaks != lineBreaks) {
         document.lineBreaks = lineBreaks;
+        document.finalBreak = FinalBreak::OfStyle;
         document.formatChanged = true;
     }
     showFormat();

@@ -14,7 +14,14 @@ bool Document::isUntitled(const QString &programFolder) const
 
 bool Document::hasUnsavedChanges(const QString &editorText) const
 {
-    return ReadTextFile(DocumentPath) != editorText;
+    if (formatChanged)
+        return true;
+    // Read in the document's encoding, which the user may have chosen over detection's;
+    // the untitled document's start text is not in it and reads as detected.
+    TextFileContent file = readTextFileIn(DocumentPath, encoding);
+    if (file.outcome != ReadOutcome::Read)
+        file = readTextFileContent(DocumentPath);
+    return file.text != editorText;
 }
 
 void Document::adopt(const QString &path, const TextFileContent &content)
@@ -22,11 +29,13 @@ void Document::adopt(const QString &path, const TextFileContent &content)
     DocumentPath = path;
     encoding = content.encoding;
     lineBreaks = content.lineBreaks;
+    finalBreak = content.finalBreak;
+    formatChanged = false;
 }
 
 bool Document::writeTo(const QString &path, const QString &text) const
 {
-    return WriteTextFile(path, text, encoding, Unencodable::Refuse, FileSync::Durable, lineBreaks);
+    return WriteTextFile(path, text, encoding, Unencodable::Refuse, FileSync::Durable, lineBreaks, finalBreak);
 }
 
 Document untitledDocument(const QString &programFolder)

@@ -11,13 +11,18 @@ struct Document {
     QString DocumentPath; // empty until start-up has loaded a document
     TextEncoding encoding = TextEncoding::System;
     LineBreaks lineBreaks = LineBreaks::CrLf;
+    FinalBreak finalBreak = FinalBreak::OfStyle;
+    // The user chose an encoding or line breaks the file is not written in yet: a change
+    // to save, like a change of the text.
+    bool formatChanged = false;
 
     // The file the preview is shown from, beside the document: its path followed by
     // "$.tmp"; empty while there is no document.
     QString PreviewFile() const;
     // The untitled document is "tmp.htm" in the program folder.
     bool isUntitled(const QString &programFolder) const;
-    // There is no modified flag: the text differs from what the file holds, or not.
+    // There is no modified flag: the text differs from what the file holds, or the user
+    // chose another encoding or line breaks for it.
     bool hasUnsavedChanges(const QString &editorText) const;
     // The file becomes the document, kept in the encoding and line breaks it was read in.
     void adopt(const QString &path, const TextFileContent &content);
@@ -26,5 +31,6 @@ struct Document {
     bool writeTo(const QString &path, const QString &text) const;
 };
 
-// The untitled document of a program folder, with nothing read yet.
+// The untitled document of a program folder, with nothing read yet. Whatever its start
+// text is written in, it is saved as UTF-8 with CR LF.
 Document untitledDocument(const QString &programFolder);

@@ -108,6 +108,11 @@ void DocumentCommands::openUntitled(PreviewTrigger trigger)
     document = untitledDocument(m_window.programFolder);
     const TextFileContent content = readTextFileContent(document.DocumentPath);
     document.adopt(document.DocumentPath, content);
+    // The start text is only a template: a new page is written as UTF-8 with CR LF.
+    document.encoding = TextEncoding::System;
+    document.lineBreaks = LineBreaks::CrLf;
+    document.finalBreak = FinalBreak::OfStyle;
+    showFormat();
     showDocumentText(content);
     m_window.window->setWindowTitle(untitledWindowTitle());
     m_window.refreshPreview(trigger);
@@ -138,6 +143,7 @@ void DocumentCommands::adoptDocument(const QString &path, const TextFileContent 
 {
     Document &document = *m_window.document;
     document.adopt(path, content);
+    showFormat();
     // What saves killed half-way left beside the document and its preview file.
     removeStaleSaveFiles(path);
     // Never while a write of the preview file is under way.
@@ -184,6 +190,8 @@ bool DocumentCommands::writeDocument(const QString &path)
         return false;
     }
     document.encoding = written.encoding;
+    document.formatChanged = false;
+    showFormat();
     return true;
 }
 
@@ -209,6 +217,54 @@ bool DocumentCommands::FileName()
     m_window.refreshPreview(PreviewTrigger::Document);
     addRecentFile(document.DocumentPath);
     return true;
+}
+
+void DocumentCommands::chooseEncoding(TextEncoding encoding)
+{
+    Document &document = *m_window.document;
+    if (document.encoding != encoding) {
+        document.encoding = encoding;
+        document.formatChanged = true;
+        // The preview is served in the document's encoding.
+        m_window.refreshPreview(PreviewTrigger::Document);
+    }
+    showFormat();
+}
+
+void DocumentCommands::chooseLineBreaks(LineBreaks lineBreaks)
+{
+    Document &document = *m_window.document;
+    if (document.lineBreaks != lineBreaks) {
+        document.lineBreaks = lineBreaks;
+        document.finalBreak = FinalBreak::OfStyle;
+        document.formatChanged = true;
+    }
+    showFormat();
+}
+
+void DocumentCommands::reopenIn(TextEncoding encoding)
+{
+    if (!AskToSave(overwriteQuestion))
+        return;
+    const QString path = m_window.document->DocumentPath;
+    const TextFileContent content = readTextFileIn(path, encoding);
+    if (content.outcome != ReadOutcome::Read) {
+        showMessage(QStringLiteral("このファイルは %1 として読めません。\n%2").arg(encodingDisplayName(encoding), path),
+                    MessageIcon::Warning);
+        // The question took the preview file away.
+        m_window.refreshPreview(PreviewTrigger::Document);
+        return;
+    }
+    adoptDocument(path, content, m_window.window->windowTitle(), PreviewTrigger::Document);
+}
+
+void DocumentCommands::showFormat()
+{
+    const Document &document = *m_window.document;
+    for (std::size_t i = 0; i < menuEncodings.size(); ++i)
+        m_menu.encodingItems[i]->setChecked(menuEncodings[i] == document.encoding);
+    for (std::size_t i = 0; i < menuLineBreaks.size(); ++i)
+        m_menu.lineBreakItems[i]->setChecked(menuLineBreaks[i] == document.lineBreaks);
 }
 
 std::optional<QString> DocumentCommands::textToPaste(const QString &filter)
@@ -287,6 +343,19 @@ std::unique_ptr<DocumentCommands> ConnectDocumentCommands(const FileMenu &file, 
     connectCommand(edit.FilePasteRTF, editor, FocusAfter::Editor, [c] { c->FilePasteRTF(); });
     connectCommand(file.fileSa, editor, FocusAfter::Unchanged, [c] { c->fileSa(); });
     connectCommand(file.FileName, editor, FocusAfter::Unchanged, [c] { c->FileName(); });
+    for (std::size_t i = 0; i < menuEncodings.size(); ++i) {
+        const TextEncoding encoding = menuEncodings[i];
+        connectCommand(file.encodingItems[i], editor, FocusAfter::Unchanged,
+                       [c, encoding] { c->chooseEncoding(encoding); });
+        connectCommand(file.reopenItems[i], editor, FocusAfter::Editor, [c, encoding] { c->reopenIn(encoding); });
+    }
+    for (std::size_t i = 0; i < menuLineBreaks.size(); ++i) {
+        const LineBreaks lineBreaks = menuLineBreaks[i];
+        connectCommand(file.lineBreakItems[i], editor, FocusAfter::Unchanged,
+                       [c, lineBreaks] { c->chooseLineBreaks(lineBreaks); });
+    }
+    // Kept current as the menu opens, like the Edit menu's items.
+    QObject::connect(file.mmFile, &QMenu::aboutToShow, file.mmFile, [c] { c->showFormat(); });
     connectCommand(file.FileShell, editor, FocusAfter::Unchanged, [c] { c->FileShell(); });
     QMainWindow *mainWindow = c->m_window.window;
     connectCommand(file.FileEnd, editor, FocusAfter::Unchanged, [mainWindow] { mainWindow->close(); });

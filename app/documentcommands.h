@@ -46,6 +46,12 @@ public:
     void FilePasteRTF();
     void FileShell();
     void openRecentFile(int n); // entry n, 1 is the newest
+    // The encoding or line breaks the next save writes; the text stays as it is.
+    void chooseEncoding(TextEncoding encoding);
+    void chooseLineBreaks(LineBreaks lineBreaks);
+    // The document's file read again in this encoding, after the unsaved-changes question;
+    // a file that does not read in it is named in a message and nothing changes.
+    void reopenIn(TextEncoding encoding);
 
     // Start-up: the document named on the command line, if it can be opened; else the
     // untitled one. The untitled document's preview is asked for as a command's.
@@ -73,6 +79,8 @@ private:
                        PreviewTrigger trigger);
     void showDocumentText(const TextFileContent &content);
     bool refusedAsNotText(const QString &path, const TextFileContent &content);
+    // Checks the document's encoding and line breaks in the File menu.
+    void showFormat();
     void addRecentFile(const QString &path);
     void rebuildRecentMenu();
     void removePreviewFile();

@@ -33,8 +33,8 @@ inline constexpr std::array<EncodingRow, 7> encodingTable{{
     {TextEncoding::Utf8WithBom, nullptr,        "\xEF\xBB\xBF", "UTF-8",      u"UTF-8 (BOM付き)",     65001, Recognition::Utf8,        2},
     {TextEncoding::Cp932,       "windows-31j",  "",             "Shift_JIS",  u"Shift_JIS",          932,   Recognition::JapaneseTie, 4},
     {TextEncoding::EucJp,       "EUC-JP",       "",             "EUC-JP",     u"EUC-JP",             51932, Recognition::JapaneseTie, 5},
-    {TextEncoding::Utf16LE,     "UTF-16LE",     "\xFF\xFE",     "UTF-16LE",   u"UTF-16LE (BOM付き)",  65001, Recognition::ByMarkOnly,  0},
-    {TextEncoding::Utf16BE,     "UTF-16BE",     "\xFE\xFF",     "UTF-16BE",   u"UTF-16BE (BOM付き)",  65001, Recognition::ByMarkOnly,  1},
+    {TextEncoding::Utf16LE,     "UTF-16LE",     "\xFF\xFE",     "UTF-16LE",   u"UTF-16 LE (BOM付き)", 65001, Recognition::ByMarkOnly,  0},
+    {TextEncoding::Utf16BE,     "UTF-16BE",     "\xFE\xFF",     "UTF-16BE",   u"UTF-16 BE (BOM付き)", 65001, Recognition::ByMarkOnly,  1},
     // ICU gives the five bytes Windows leaves undefined the C1 controls of the same
     // number, both ways, which is what makes every byte string readable.
     {TextEncoding::Windows1252, "windows-1252", "",             "windows-1252", u"Windows-1252 (西欧)", 1252, Recognition::Anything,    6},
@@ -56,6 +56,27 @@ constexpr bool rowsInEnumOrder()
     return true;
 }
 static_assert(rowsInEnumOrder(), "one row per encoding, in the order of TextEncoding");
+
+// The labels a page may name its encoding by, as browsers map them. UTF-16 has none:
+// it is settled by its byte-order mark, which beats any label.
+struct CharsetLabel {
+    std::string_view label; // lower case
+    TextEncoding encoding;
+};
+
+inline constexpr std::array<CharsetLabel, 17> charsetLabels{{
+    // clang-format off
+    {"utf-8", TextEncoding::System},       {"utf8", TextEncoding::System},
+    {"unicode-1-1-utf-8", TextEncoding::System},
+    {"shift_jis", TextEncoding::Cp932},    {"sjis", TextEncoding::Cp932},
+    {"windows-31j", TextEncoding::Cp932},  {"x-sjis", TextEncoding::Cp932},
+    {"ms_kanji", TextEncoding::Cp932},     {"csshiftjis", TextEncoding::Cp932},
+    {"euc-jp", TextEncoding::EucJp},       {"x-euc-jp", TextEncoding::EucJp},
+    {"iso-8859-1", TextEncoding::Windows1252}, {"latin1", TextEncoding::Windows1252},
+    {"us-ascii", TextEncoding::Windows1252},   {"ascii", TextEncoding::Windows1252},
+    {"windows-1252", TextEncoding::Windows1252}, {"cp1252", TextEncoding::Windows1252},
+    // clang-format on
+}};
 
 // The rows in the order detection tries them.
 std::array<const EncodingRow *, encodingTable.size()> rowsInDetectionOrder();

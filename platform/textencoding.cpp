@@ -1,5 +1,6 @@
 #include "platform/textencoding.h"
 
+#include "platform/declaredcharset.h"
 #include "platform/encodingtable.h"
 
 #include <QStringDecoder>
@@ -328,10 +329,26 @@ std::array<const EncodingRow *, encodingTable.size()> rowsInDetectionOrder()
     std::array<const EncodingRow *, encodingTable.size()> rows;
     for (std::size_t i = 0; i < rows.size(); ++i)
         rows[i] = &encodingTable[i];
-    std::sort(rows.begin(), rows.end(), [](const EncodingRow *a, const EncodingRow *b) {
-        return a->detectionRank < b->detectionRank;
-    });
+    std::sort(rows.begin(), rows.end(),
+              [](const EncodingRow *a, const EncodingRow *b) { return a->detectionRank < b->detectionRank; });
     return rows;
+}
+
+std::optional<QString> decodeBytesIn(const QByteArray &bytes, TextEncoding encoding)
+{
+    const EncodingRow &row = encodingRow(encoding);
+    std::optional<QString> text;
+    if (row.icuName) {
+        text = decodeExactly(bytes, encoding);
+    } else {
+        const QByteArrayView mark(row.mark.data(), qsizetype(row.mark.size()));
+        if (bytes.startsWith(mark))
+            text = decodeUtf8(QByteArrayView(bytes).sliced(mark.size()),
+                              mark.empty() ? systemEncoding : QStringConverter::Utf8);
+    }
+    if (text && text->contains(QChar(0)))
+        return std::nullopt;
+    return text;
 }
 
 DecodedText decodeDocumentBytes(const QByteArray &bytes)
@@ -339,6 +356,16 @@ DecodedText decodeDocumentBytes(const QByteArray &bytes)
     if (bytes.isEmpty())
         return {QString(), TextEncoding::System, true};
     static const auto rows = rowsInDetectionOrder();
+    // The page's own word counts when it holds, but a byte-order mark beats it.
+    const bool marked = std::any_of(encodingTable.begin(), encodingTable.end(), [&bytes](const EncodingRow &row) {
+        return !row.mark.empty() && bytes.startsWith(QByteArrayView(row.mark.data(), qsizetype(row.mark.size())));
+    });
+    if (!marked) {
+        if (const std::optional<TextEncoding> declared = declaredEncoding(bytes)) {
+            if (std::optional<QString> text = decodeBytesIn(bytes, *declared))
+                return {std::move(*text), *declared, true};
+        }
+    }
     // Candidates of a Japanese tie, with their score.
     std::optional<DecodedText> japanese;
     int japaneseBest = 0;

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 // The encodings documents are kept in. System is the platform's multibyte code page
 // (UTF-8 here); Japanese pages also come in Shift_JIS (CP932) and EUC-JP. UTF-16 is
 // recognised only by its byte-order mark. Windows-1252 reads any byte at all, so a
@@ -16,11 +18,17 @@ struct DecodedText {
     bool ok = false; // false: not text (NUL characters, or a UTF-16 mark before bytes that are not UTF-16)
 };
 
-// Recognises, in this order, UTF-16 by its byte-order mark, UTF-8 with and without a
+// A page that names its encoding in its first 1024 bytes (declaredEncoding()) and reads
+// exactly in it is read in it, unless it starts with a byte-order mark. Otherwise
+// recognises, in this order, UTF-16 by its byte-order mark, UTF-8 with and without a
 // byte-order mark, CP932, EUC-JP and Windows-1252. An encoding counts only when the
 // text encodes back to exactly the same bytes, so saving what was read changes nothing.
 // The byte-order mark is not part of the text.
 DecodedText decodeDocumentBytes(const QByteArray &bytes);
+
+// The text of bytes read in this encoding, mark included; nothing when they do not read
+// and write back exactly in it, or hold a NUL.
+std::optional<QString> decodeBytesIn(const QByteArray &bytes, TextEncoding encoding);
 
 // How characters the encoding cannot hold are written.
 enum class Unencodable {

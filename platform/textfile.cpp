@@ -11,34 +11,21 @@ namespace {
 
 // Takes the text by value so that a file just read, which nobody else holds, loses
 // its final line break in place instead of being copied.
-QString joinLines(QString text)
+QString joinLines(QString text, FinalBreak *finalBreak)
 {
-    // The break after the last line goes, whether CR LF or a lone CR.
-    if (text.endsWith(u"\r\n"))
+    FinalBreak final = FinalBreak::OfStyle;
+    if (text.endsWith(u"\r\n")) {
         text.chop(2);
-    else if (text.endsWith(u'\r'))
+    } else if (text.endsWith(u'\r')) {
         text.chop(1);
-
-    const QStringView view(text);
-    QString joined;
-    bool changed = false;
-    qsizetype copied = 0; // text before this index is already in joined
-    for (qsizetype cr = view.indexOf(u'\r'); cr >= 0; cr = view.indexOf(u'\r', cr + 1)) {
-        if (cr + 1 < view.size() && view[cr + 1] == u'\n')
-            continue;
-        if (!changed) {
-            // Files with lone CRs usually have one per line.
-            joined.reserve(view.size() + view.size() / 16 + 16);
-            changed = true;
-        }
-        joined.append(view.sliced(copied, cr + 1 - copied));
-        joined.append(u'\n');
-        copied = cr + 1;
+        final = FinalBreak::Cr;
+    } else if (text.endsWith(u'\n')) {
+        text.chop(1);
+        final = FinalBreak::Lf;
     }
-    if (!changed)
-        return text;
-    joined.append(view.sliced(copied));
-    return joined;
+    if (finalBreak)
+        *finalBreak = final;
+    return text;
 }
 
 // Each LF is a line break: the editor's CR LF, with none after the last line.
@@ -56,23 +43,27 @@ LineBreaks lineBreaksOf(QStringView raw)
 
 } // namespace
 
-QString joinLinesWithCrLf(const QString &raw)
+QString joinLinesWithCrLf(const QString &raw, FinalBreak *finalBreak)
 {
-    return joinLines(raw);
+    return joinLines(raw, finalBreak);
 }
 
-TextFileContent readTextFromBytes(const QByteArray &bytes)
+namespace {
+
+TextFileContent linesOf(DecodedText decoded)
 {
-    DecodedText decoded = decodeDocumentBytes(bytes);
     if (!decoded.ok)
         return {QString(), TextEncoding::System, LineBreaks::CrLf, ReadOutcome::NotText};
     const LineBreaks lineBreaks = lineBreaksOf(decoded.text);
-    QString text =
-        lineBreaks == LineBreaks::Lf ? joinLfLines(std::move(decoded.text)) : joinLines(std::move(decoded.text));
-    return {std::move(text), decoded.encoding, lineBreaks, ReadOutcome::Read};
+    FinalBreak finalBreak = FinalBreak::OfStyle;
+    QString text = lineBreaks == LineBreaks::Lf ? joinLfLines(std::move(decoded.text))
+                                                : joinLines(std::move(decoded.text), &finalBreak);
+    return {std::move(text), decoded.encoding, lineBreaks, ReadOutcome::Read, finalBreak};
 }
 
-TextFileContent readTextFileContent(const QString &path)
+// The file's bytes given to `read`; Unreadable when there are none to give.
+template <typename Read>
+TextFileContent readFile(const QString &path, Read &&read)
 {
     const TextFileContent unreadable{QString(), TextEncoding::System, LineBreaks::CrLf, ReadOutcome::Unreadable};
     // Only regular files: opening a FIFO or device would block or never end.
@@ -84,7 +75,32 @@ TextFileContent readTextFileContent(const QString &path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return unreadable;
-    return readTextFromBytes(bytes);
+    return read(bytes);
+}
+
+} // namespace
+
+TextFileContent readTextFromBytes(const QByteArray &bytes)
+{
+    return linesOf(decodeDocumentBytes(bytes));
+}
+
+TextFileContent readTextFromBytesIn(const QByteArray &bytes, TextEncoding encoding)
+{
+    std::optional<QString> text = decodeBytesIn(bytes, encoding);
+    if (!text)
+        return linesOf({});
+    return linesOf({std::move(*text), encoding, true});
+}
+
+TextFileContent readTextFileContent(const QString &path)
+{
+    return readFile(path, [](const QByteArray &bytes) { return readTextFromBytes(bytes); });
+}
+
+TextFileContent readTextFileIn(const QString &path, TextEncoding encoding)
+{
+    return readFile(path, [encoding](const QByteArray &bytes) { return readTextFromBytesIn(bytes, encoding); });
 }
 
 QString ReadTextFile(const QString &path)
@@ -104,12 +120,29 @@ constexpr qsizetype writePiece = 64 * 1024;
 #endif
 static_assert(writePiece >= 2, "a piece must hold a surrogate pair and a CR LF");
 
+// What follows the last line: LF for LF files, else the break the file ended with.
+QLatin1String lastBreak(LineBreaks lineBreaks, FinalBreak finalBreak)
+{
+    if (lineBreaks == LineBreaks::Lf)
+        return QLatin1String("\n");
+    switch (finalBreak) {
+    case FinalBreak::Cr:
+        return QLatin1String("\r");
+    case FinalBreak::Lf:
+        return QLatin1String("\n");
+    case FinalBreak::OfStyle:
+        break;
+    }
+    return QLatin1String("\r\n");
+}
+
 // Hands the file's bytes to `write` piece by piece; false when encoding or writing fails.
 template <typename Write>
-bool encodePieces(const QString &text, TextEncoding encoding, Unencodable policy, LineBreaks lineBreaks, Write &&write)
+bool encodePieces(const QString &text, TextEncoding encoding, Unencodable policy, LineBreaks lineBreaks,
+                  FinalBreak finalBreak, Write &&write)
 {
     const qsizetype markSize = byteOrderMark(encoding).size();
-    const QLatin1String lineBreak(lineBreaks == LineBreaks::Lf ? "\n" : "\r\n");
+    const QLatin1String lineBreak = lastBreak(lineBreaks, finalBreak);
     qsizetype start = 0;
     do {
         qsizetype end = std::min(text.size(), start + writePiece);
@@ -117,8 +150,9 @@ bool encodePieces(const QString &text, TextEncoding encoding, Unencodable policy
         if (end < text.size() && (text.at(end - 1).isHighSurrogate() || text.at(end - 1) == u'\r'))
             --end;
         QString piece = QString::fromRawData(text.constData() + start, end - start);
+        // A lone CR is a break too: the user asked for LF everywhere.
         if (lineBreaks == LineBreaks::Lf)
-            piece.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            piece.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
         if (end == text.size())
             piece += lineBreak;
         const EncodedText encoded = encodeText(piece, encoding, policy);
@@ -132,10 +166,11 @@ bool encodePieces(const QString &text, TextEncoding encoding, Unencodable policy
 
 } // namespace
 
-EncodedText textFileBytes(const QString &text, TextEncoding encoding, Unencodable policy, LineBreaks lineBreaks)
+EncodedText textFileBytes(const QString &text, TextEncoding encoding, Unencodable policy, LineBreaks lineBreaks,
+                          FinalBreak finalBreak)
 {
     EncodedText file;
-    file.ok = encodePieces(text, encoding, policy, lineBreaks, [&file](QByteArrayView piece) {
+    file.ok = encodePieces(text, encoding, policy, lineBreaks, finalBreak, [&file](QByteArrayView piece) {
         file.bytes.append(piece);
         return true;
     });
@@ -145,17 +180,17 @@ EncodedText textFileBytes(const QString &text, TextEncoding encoding, Unencodabl
 }
 
 bool WriteTextFile(const QString &path, const QString &text, TextEncoding encoding, Unencodable policy, FileSync sync,
-                   LineBreaks lineBreaks)
+                   LineBreaks lineBreaks, FinalBreak finalBreak)
 {
     return replaceFileContent(
         path, sync,
         [&](QIODevice &file) {
-            return encodePieces(text, encoding, policy, lineBreaks, [&file](QByteArrayView piece) {
+            return encodePieces(text, encoding, policy, lineBreaks, finalBreak, [&file](QByteArrayView piece) {
                 return file.write(piece.data(), piece.size()) == piece.size();
             });
         },
         [&]() -> std::optional<QByteArray> {
-            EncodedText bytes = textFileBytes(text, encoding, policy, lineBreaks);
+            EncodedText bytes = textFileBytes(text, encoding, policy, lineBreaks, finalBreak);
             if (!bytes.ok)
                 return std::nullopt;
             return std::move(bytes.bytes);

@@ -21,7 +21,8 @@ inline constexpr qsizetype previewByteLimit = 64 * 1024;
 QString textPreviewOf(const QString &path);
 
 // The charset a page is served with: one of the Japanese encodings when the start of
-// the file is written in one, otherwise empty so the page's own declaration applies.
+// the file is written in or declares one, otherwise empty so the page's own
+// declaration applies.
 QByteArray pageCharsetOf(const QString &path);
 
 // The picture, or a null image when it cannot be loaded.

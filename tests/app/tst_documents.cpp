@@ -65,6 +65,14 @@ private Q_SLOTS:
         row("FileOpen", "開く(&O)", "Ctrl+O", true);
         row("fileSa", "上書き保存(&S)", "Ctrl+S", true);
         row("FileName", "名前をつけて保存(&A)", "", true);
+        row("FileEncoding", "文字コード(&E)", "", true);
+        row("FileEncoding(2)", "UTF-16 LE (BOM付き)", "", true);
+        row("FileEncoding(6)", "Windows-1252 (西欧)", "", true);
+        row("FileLineBreaks", "改行コード(&L)", "", true);
+        row("FileLineBreaks(0)", "CR LF (Windows)", "", true);
+        row("FileLineBreaks(1)", "LF (UNIX)", "", true);
+        row("FileReopen", "文字コードを指定して開き直す(&R)", "", true);
+        row("FileReopen(3)", "UTF-16 BE (BOM付き)", "", true);
         row("PrintText", "編集画面を印刷(&H)", "", true);
         row("PrintBrowse", "確認画面を印刷(&K)", "", true);
         row("FileShell", "もう一つ起動(&M)", "", true);
@@ -207,6 +215,120 @@ private Q_SLOTS:
         s.script.answerFile(document);
         f.menu.file.FileOpen->trigger();
         QCOMPARE(s.script.askedOf(QStringLiteral("message")).size(), 0);
+        QVERIFY(s.close());
+        m_unexpected = s.script.unexpected();
+    }
+
+    // Choosing an encoding or line breaks is a change to save; Save then writes the text,
+    // untouched, in the choice.
+    void formatMenusChooseWhatSaveWrites_data()
+    {
+        QTest::addColumn<QByteArray>("original");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QByteArray>("saved");
+        const QByteArray cafe("<p>caf\xC3\xA9</p>\r\n"); // UTF-8
+        const QByteArray nihon("<p>\xE6\x97\xA5</p>\r\n");
+        QTest::newRow("UTF-8 (BOM付き)") << cafe << "encoding" << 1 << "\xEF\xBB\xBF" + cafe;
+        QTest::newRow("UTF-16 LE (BOM付き)")
+            << cafe << "encoding" << 2 << QByteArray("\xFF\xFE<\0p\0>\0c\0a\0f\0\xE9\0<\0/\0p\0>\0\r\0\n\0", 28);
+        QTest::newRow("UTF-16 BE (BOM付き)")
+            << cafe << "encoding" << 3 << QByteArray("\xFE\xFF\0<\0p\0>\0c\0a\0f\0\xE9\0<\0/\0p\0>\0\r\0\n", 28);
+        QTest::newRow("Shift_JIS") << nihon << "encoding" << 4 << QByteArray("<p>\x93\xFA</p>\r\n");
+        QTest::newRow("EUC-JP") << nihon << "encoding" << 5 << QByteArray("<p>\xC6\xFC</p>\r\n");
+        QTest::newRow("Windows-1252 (西欧)") << cafe << "encoding" << 6 << QByteArray("<p>caf\xE9</p>\r\n");
+        QTest::newRow("UTF-8 from Shift_JIS")
+            << QByteArray("<p>\x82\xA0</p>\r\n") << "encoding" << 0 << QByteArray("<p>\xE3\x81\x82</p>\r\n");
+        QTest::newRow("LF (UNIX)") << QByteArray("a\r\nb\r\n") << "breaks" << 1 << QByteArray("a\nb\n");
+        QTest::newRow("CR LF (Windows)") << QByteArray("a\nb\n") << "breaks" << 0 << QByteArray("a\r\nb\r\n");
+    }
+
+    void formatMenusChooseWhatSaveWrites()
+    {
+        QFETCH(QByteArray, original);
+        QFETCH(QString, menu);
+        QFETCH(int, item);
+        QFETCH(QByteArray, saved);
+        Session s;
+        const QString document = s.path(QStringLiteral("page.htm"));
+        writeBytes(document, original);
+        Form1 &f = s.start(document);
+        const QString text = f.Text2->text();
+        const auto &items =
+            menu == u"encoding"
+                ? QList<QAction *>(f.menu.file.encodingItems.begin(), f.menu.file.encodingItems.end())
+                : QList<QAction *>(f.menu.file.lineBreakItems.begin(), f.menu.file.lineBreakItems.end());
+        QVERIFY(!items[item]->isChecked());
+        items[item]->trigger();
+        Q_EMIT f.menu.file.mmFile->aboutToShow();
+        for (qsizetype i = 0; i < items.size(); ++i)
+            QCOMPARE(items[i]->isChecked(), i == item);
+        QCOMPARE(f.Text2->text(), text);
+        QCOMPARE(fileBytes(document), original);
+
+        // Unsaved: Cancel at the question keeps the choice, and Yes writes it.
+        s.script.answerMessage(MessageAnswer::Cancel);
+        f.menu.file.FileNew->trigger();
+        QCOMPARE(s.script.askedOf(QStringLiteral("message")).size(), 1);
+        QCOMPARE(f.document.DocumentPath, document);
+        f.menu.file.fileSa->trigger();
+        QCOMPARE(fileBytes(document), saved);
+        QCOMPARE(items[item]->isChecked(), true);
+        QVERIFY(s.close()); // saved: nothing more asked
+        m_unexpected = s.script.unexpected();
+    }
+
+    // A page read in the wrong encoding is read again in the one the user names; bytes
+    // that do not read in it leave everything as it was.
+    void reopenInAnEncoding()
+    {
+        Session s;
+        const QString document = s.path(QStringLiteral("cafe.htm"));
+        const QByteArray bytes("<p>caf\xE9s</p>\r\n"); // Windows-1252, and valid CP932 too
+        writeBytes(document, bytes);
+        Form1 &f = s.start(document);
+        QCOMPARE(f.document.encoding, TextEncoding::Cp932);
+        QTest::keyClicks(f.Text2, QStringLiteral("x"));
+
+        s.script.answerMessage(MessageAnswer::No); // drop the edit
+        s.script.answerMessage(MessageAnswer::Ok);
+        f.menu.file.reopenItems[0]->trigger(); // UTF-8
+        auto messages = s.script.askedOf(QStringLiteral("message"));
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages[0].text, overwriteQuestion);
+        QVERIFY2(messages[1].text.contains(QStringLiteral("UTF-8")), qPrintable(messages[1].text));
+        QVERIFY2(messages[1].text.contains(document), qPrintable(messages[1].text));
+        QCOMPARE(f.document.encoding, TextEncoding::Cp932);
+        QVERIFY(writtenExists(f, f.document.PreviewFile()));
+
+        s.script.answerMessage(MessageAnswer::No); // the edit is still there
+        f.menu.file.reopenItems[6]->trigger();     // Windows-1252
+        QCOMPARE(s.script.askedOf(QStringLiteral("message")).size(), 3);
+        QCOMPARE(f.Text2->text(), QStringLiteral("<p>cafés</p>"));
+        QCOMPARE(f.document.encoding, TextEncoding::Windows1252);
+        QCOMPARE(f.windowTitle(), document + QStringLiteral("-Velquin"));
+        Q_EMIT f.menu.file.mmFile->aboutToShow();
+        QVERIFY(f.menu.file.encodingItems[6]->isChecked());
+        QCOMPARE(writtenBytes(f, f.document.PreviewFile()), bytes);
+        f.menu.file.fileSa->trigger();
+        QCOMPARE(fileBytes(document), bytes);
+        QVERIFY(s.close());
+        m_unexpected = s.script.unexpected();
+    }
+
+    // Whatever the start text is written in, a new page is UTF-8 with CR LF.
+    void newDocumentsAreUtf8WithCrLf()
+    {
+        Session s;
+        writeBytes(s.program(QStringLiteral("tmp.htm")), "<p>\x82\xA0</p>\n<p>b</p>\n");
+        Form1 &f = s.start();
+        Q_EMIT f.menu.file.mmFile->aboutToShow();
+        QVERIFY(f.menu.file.encodingItems[0]->isChecked());
+        QVERIFY(f.menu.file.lineBreakItems[0]->isChecked());
+        const QString saved = s.path(QStringLiteral("new.htm"));
+        s.script.answerFile(saved);
+        f.menu.file.fileSa->trigger();
+        QCOMPARE(fileBytes(saved), QByteArray("<p>\xE3\x81\x82</p>\r\n<p>b</p>\r\n"));
         QVERIFY(s.close());
         m_unexpected = s.script.unexpected();
     }

@@ -338,6 +338,11 @@ private Q_SLOTS:
                                       << QStringLiteral("<p>café € \u0081</p>") << true;
         QTest::newRow("LF line breaks") << QByteArray("<p>a</p>\n<p>b</p>\n") << QStringLiteral("<p>a</p>\r\n<p>b</p>")
                                         << false;
+        // Mixed breaks stay as they are, the last one included.
+        QTest::newRow("mixed, final LF") << QByteArray("a\r\nb\n") << QStringLiteral("a\r\nb") << false;
+        QTest::newRow("mixed, lone CR") << QByteArray("<p>a</p>\n<p>b</p>\r\n<p>c</p>\r<p>d</p>\n")
+                                        << QStringLiteral("<p>a</p>\n<p>b</p>\r\n<p>c</p>\r<p>d</p>") << false;
+        QTest::newRow("final lone CR") << QByteArray("a\r\nb\r") << QStringLiteral("a\r\nb") << false;
     }
 
     void documentsRoundTrip()
@@ -354,6 +359,23 @@ private Q_SLOTS:
         f.menu.file.fileSa->trigger();
         QCOMPARE(fileBytes(document), bytes);
         QVERIFY(s.close()); // nothing asked: the file holds the text
+        m_unexpected = s.script.unexpected();
+    }
+
+    // Typing changes only the bytes it touches: the lone breaks elsewhere stay.
+    void editKeepsTheOtherBreaks()
+    {
+        Session s;
+        const QString document = s.path(QStringLiteral("mixed.htm"));
+        writeBytes(document, "<p>a</p>\n<p>b</p>\r\n<p>c</p>\r<p>d</p>\n");
+        Form1 &f = s.start(document);
+        f.Text2->setFocus();
+        f.Text2->setSelStart(int(f.Text2->text().indexOf(QLatin1Char('c'))));
+        QTest::keyClicks(f.Text2, QStringLiteral("x"));
+        QTest::keyClick(f.Text2, Qt::Key_Return);
+        f.menu.file.fileSa->trigger();
+        QCOMPARE(fileBytes(document), QByteArray("<p>a</p>\n<p>b</p>\r\n<p>x\r\nc</p>\r<p>d</p>\n"));
+        QVERIFY(s.close());
         m_unexpected = s.script.unexpected();
     }
 

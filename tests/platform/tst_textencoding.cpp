@@ -1,3 +1,4 @@
+#include "platform/declaredcharset.h"
 #include "platform/encodingtable.h"
 #include "platform/textencoding.h"
 
@@ -57,6 +58,8 @@ private slots:
     void everyRowOfTheTable_data();
     void everyRowOfTheTable();
     void detectionRanksAreAnOrder();
+    void declaredEncoding_data();
+    void declaredEncoding();
 };
 
 void TestTextEncoding::decode_data()
@@ -107,6 +110,23 @@ void TestTextEncoding::decode_data()
     QTest::newRow("windows-1252") << QByteArray("<p>caf\xE9 \x80 \x93"
                                                 "a\x94</p>")
                                   << true << TextEncoding::Windows1252 << QStringLiteral("<p>café € “a”</p>");
+
+    // The page's own declaration counts when the bytes read and write back in it.
+    QTest::newRow("declared windows-1252 that is valid cp932")
+        << QByteArray("<meta charset=\"windows-1252\"><p>caf\xE9s</p>") << true << TextEncoding::Windows1252
+        << QStringLiteral("<meta charset=\"windows-1252\"><p>cafés</p>");
+    // Detection alone reads these bytes as EUC-JP "あ".
+    QTest::newRow("declared cp932 that is valid euc-jp")
+        << QByteArray("<meta charset=\"Shift_JIS\">\xA4\xA2") << true << TextEncoding::Cp932
+        << QStringLiteral("<meta charset=\"Shift_JIS\">､｢");
+    QTest::newRow("declaration that does not read back")
+        << QByteArray("<meta charset=utf-8>\x93\xFA\x96\x7B") << true << TextEncoding::Cp932
+        << QStringLiteral("<meta charset=utf-8>日本");
+    QTest::newRow("byte-order mark beats declaration")
+        << QByteArray("\xEF\xBB\xBF<meta charset=shift_jis>\xE6\x97\xA5") << true << TextEncoding::Utf8WithBom
+        << QStringLiteral("<meta charset=shift_jis>日");
+    QTest::newRow("declared utf-8 that holds a nul")
+        << QByteArray("<meta charset=utf-8>\0", 21) << false << TextEncoding::System << QString();
 
     QTest::newRow("utf-16le") << QByteArray("\xFF\xFE\xE5\x65\x2C\x67\x9E\x8A") << true << TextEncoding::Utf16LE
                               << nihongo;
@@ -305,9 +325,9 @@ void TestTextEncoding::names_data()
     QTest::newRow("cp932") << TextEncoding::Cp932 << QByteArray("Shift_JIS") << QStringLiteral("Shift_JIS");
     QTest::newRow("euc-jp") << TextEncoding::EucJp << QByteArray("EUC-JP") << QStringLiteral("EUC-JP");
     QTest::newRow("utf-16le") << TextEncoding::Utf16LE << QByteArray("UTF-16LE")
-                              << QStringLiteral("UTF-16LE (BOM付き)");
+                              << QStringLiteral("UTF-16 LE (BOM付き)");
     QTest::newRow("utf-16be") << TextEncoding::Utf16BE << QByteArray("UTF-16BE")
-                              << QStringLiteral("UTF-16BE (BOM付き)");
+                              << QStringLiteral("UTF-16 BE (BOM付き)");
     QTest::newRow("windows-1252") << TextEncoding::Windows1252 << QByteArray("windows-1252")
                                   << QStringLiteral("Windows-1252 (西欧)");
 }
@@ -370,6 +390,56 @@ void TestTextEncoding::detectionRanksAreAnOrder()
         QCOMPARE(rows[i]->detectionRank, int(i));
     // The last resort reads anything, so it must come last.
     QCOMPARE(rows.back()->recognition, Recognition::Anything);
+}
+
+// -1: no declaration found, or a label not known.
+void TestTextEncoding::declaredEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("encoding");
+    const int none = -1;
+    const auto cp932 = int(TextEncoding::Cp932);
+    const auto latin = int(TextEncoding::Windows1252);
+
+    QTest::newRow("none") << QByteArray("<html><head><title>a</title>") << none;
+    // Every label, in the case browsers accept any of.
+    for (const CharsetLabel &label : charsetLabels) {
+        const QByteArray name(label.label.data(), qsizetype(label.label.size()));
+        QTest::newRow(("meta charset " + name).constData())
+            << "<head><meta charset=\"" + name.toUpper() + "\">" << int(label.encoding);
+    }
+    QTest::newRow("single quotes") << QByteArray("<meta charset='sjis'>") << cp932;
+    QTest::newRow("no quotes, spaces") << QByteArray("<META CharSet = x-sjis >") << cp932;
+    QTest::newRow("self-closing") << QByteArray("<meta charset=latin1/>") << none;
+    QTest::newRow("self-closing with a space") << QByteArray("<meta charset=latin1 />") << latin;
+    QTest::newRow("http-equiv") << QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; "
+                                              "charset=Shift_JIS\">")
+                                << cp932;
+    QTest::newRow("http-equiv after content")
+        << QByteArray("<meta content='text/html;charset=euc-jp' HTTP-EQUIV='content-type'>")
+        << int(TextEncoding::EucJp);
+    QTest::newRow("content without http-equiv") << QByteArray("<meta content=\"text/html; charset=sjis\">") << none;
+    QTest::newRow("xml declaration") << QByteArray("<?xml version='1.0' encoding='windows-31j'?><html>") << cp932;
+    QTest::newRow("xml declaration not at the start") << QByteArray(" <?xml version='1.0' encoding='sjis'?>") << none;
+    QTest::newRow("first known label wins")
+        << QByteArray("<meta charset=koi8-r><meta charset=us-ascii><meta charset=sjis>") << latin;
+    QTest::newRow("commented out") << QByteArray("<!-- <meta charset=sjis> --><meta charset=utf-8>")
+                                   << int(TextEncoding::System);
+    QTest::newRow("other tag named like meta") << QByteArray("<metadata charset=sjis>") << none;
+    QTest::newRow("utf-16 label") << QByteArray("<meta charset=utf-16>") << none;
+
+    const QByteArray meta("<meta charset=sjis>");
+    QTest::newRow("ending at byte 1024") << QByteArray(declarationWindow - meta.size(), ' ') + meta << cp932;
+    QTest::newRow("label cut at byte 1024") << QByteArray(declarationWindow - meta.size() + 2, ' ') + meta << none;
+    QTest::newRow("starting past byte 1024") << QByteArray(declarationWindow, ' ') + meta << none;
+}
+
+void TestTextEncoding::declaredEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, encoding);
+    const std::optional<TextEncoding> declared = ::declaredEncoding(bytes);
+    QCOMPARE(declared ? int(*declared) : -1, encoding);
 }
 
 QTEST_GUILESS_MAIN(TestTextEncoding)

@@ -28,6 +28,7 @@ Q_DECLARE_METATYPE(TextEncoding)
 Q_DECLARE_METATYPE(FileSync)
 Q_DECLARE_METATYPE(LineBreaks)
 Q_DECLARE_METATYPE(ReadOutcome)
+Q_DECLARE_METATYPE(FinalBreak)
 
 char *toString(TextEncoding encoding)
 {
@@ -183,46 +184,37 @@ private slots:
     void replacingFollowsLink();
 };
 
+// Only the break after the last line goes; lone CRs and LFs stay where they are.
 void TestTextFile::joinLines_data()
 {
     QTest::addColumn<QString>("raw");
     QTest::addColumn<QString>("joined");
-
-    QTest::newRow("crlf lines") << "a\r\nb\r\n"
-                                << "a\r\nb";
-    QTest::newRow("lone cr") << "a\rb"
-                             << "a\r\nb";
-    QTest::newRow("lf only stays") << "a\nb\n"
-                                   << "a\nb\n";
-    QTest::newRow("two empty lines") << "\r\n\r\n"
-                                     << "\r\n";
-    QTest::newRow("one empty line") << "\r\n"
-                                    << "";
-    QTest::newRow("no break") << "a"
-                              << "a";
-    QTest::newRow("final lone cr") << "a\r"
-                                   << "a";
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("two lone crs") << "a\r\rb"
-                                  << "a\r\n\r\nb";
-    QTest::newRow("lone cr before final crlf") << "a\r\r\n"
-                                               << "a\r\n";
-    QTest::newRow("crlf before final lone cr") << "a\r\n\r"
-                                               << "a\r\n";
-    QTest::newRow("lf then cr") << "a\n\rb"
-                                << "a\n\r\nb";
-    QTest::newRow("mixed") << "a\rb\r\nc\nd\r"
-                           << "a\r\nb\r\nc\nd";
-    QTest::newRow("only lone crs") << "\r\r\r"
-                                   << "\r\n\r\n";
+    QTest::addColumn<FinalBreak>("finalBreak");
+    const auto row = [](const char *name, const char *raw, const char *joined, FinalBreak finalBreak) {
+        QTest::newRow(name) << QString::fromLatin1(raw) << QString::fromLatin1(joined) << finalBreak;
+    };
+    row("crlf lines", "a\r\nb\r\n", "a\r\nb", FinalBreak::OfStyle);
+    row("lone cr", "a\rb", "a\rb", FinalBreak::OfStyle);
+    row("final lf", "a\nb\n", "a\nb", FinalBreak::Lf);
+    row("two empty lines", "\r\n\r\n", "\r\n", FinalBreak::OfStyle);
+    row("one empty line", "\r\n", "", FinalBreak::OfStyle);
+    row("no break", "a", "a", FinalBreak::OfStyle);
+    row("final lone cr", "a\r", "a", FinalBreak::Cr);
+    row("empty", "", "", FinalBreak::OfStyle);
+    row("two lone crs", "a\r\rb", "a\r\rb", FinalBreak::OfStyle);
+    row("lone cr before final crlf", "a\r\r\n", "a\r", FinalBreak::OfStyle);
+    row("crlf before final lone cr", "a\r\n\r", "a\r\n", FinalBreak::Cr);
+    row("lf then cr", "a\n\rb", "a\n\rb", FinalBreak::OfStyle);
+    row("mixed", "a\rb\r\nc\nd\r", "a\rb\r\nc\nd", FinalBreak::Cr);
+    row("only lone crs", "\r\r\r", "\r\r", FinalBreak::Cr);
 }
 
 void TestTextFile::joinLines()
 {
     QFETCH(QString, raw);
-    QFETCH(QString, joined);
-    QCOMPARE(joinLinesWithCrLf(raw), joined);
+    FinalBreak finalBreak = FinalBreak::Cr;
+    QTEST(joinLinesWithCrLf(raw, &finalBreak), "joined");
+    QTEST(finalBreak, "finalBreak");
 }
 
 void TestTextFile::writeThenRead_data()
@@ -387,9 +379,9 @@ void TestTextFile::bytesSurviveReadAndWrite()
 }
 
 // Each file in the fixture folder is named <encoding>.<line breaks>[.<what>].htm; "-open"
-// marks a file whose last line has no break. Files whose breaks are all CR LF or all
-// LF come back as they were, plus the final break a write always adds; any file read
-// and written twice comes back the same the second time.
+// marks a file whose last line has no break, "mixed-cr" and "mixed-lf" a mixed file
+// that ends in a lone CR or LF. Every file comes back as it was, plus the final break a
+// write adds where there was none; read and written twice, the same the second time.
 void TestTextFile::fixturesSurviveReadAndWrite_data()
 {
     QTest::addColumn<QString>("fixture");
@@ -411,10 +403,11 @@ void TestTextFile::fixturesSurviveReadAndWrite_data()
         bool endsOpen;
     };
     const QHash<QString, Breaks> breaks{
-        {"crlf", {LineBreaks::CrLf, true, false}}, {"crlf-open", {LineBreaks::CrLf, true, true}},
-        {"lf", {LineBreaks::Lf, true, false}},     {"lf-open", {LineBreaks::Lf, true, true}},
-        {"none", {LineBreaks::CrLf, true, true}},  {"empty", {LineBreaks::CrLf, true, true}},
-        {"cr", {LineBreaks::CrLf, false, false}},  {"mixed", {LineBreaks::CrLf, false, false}}};
+        {"crlf", {LineBreaks::CrLf, true, false}},     {"crlf-open", {LineBreaks::CrLf, true, true}},
+        {"lf", {LineBreaks::Lf, true, false}},         {"lf-open", {LineBreaks::Lf, true, true}},
+        {"none", {LineBreaks::CrLf, true, true}},      {"empty", {LineBreaks::CrLf, true, true}},
+        {"cr", {LineBreaks::CrLf, true, false}},       {"mixed", {LineBreaks::CrLf, true, false}},
+        {"mixed-cr", {LineBreaks::CrLf, true, false}}, {"mixed-lf", {LineBreaks::CrLf, true, false}}};
 
     const QDir folder(QStringLiteral(FIXTURE_DIR "/roundtrip"));
     const QStringList fixtures = folder.entryList({"*.htm"}, QDir::Files);
@@ -446,8 +439,8 @@ void TestTextFile::fixturesSurviveReadAndWrite()
         QCOMPARE(content.encoding, encoding);
         QCOMPARE(content.lineBreaks, lineBreaks);
         QVERIFY(!content.text.startsWith(QChar(0xFEFF)));
-        QVERIFY(
-            WriteTextFile(to, content.text, content.encoding, Unencodable::Refuse, FileSync::Fast, content.lineBreaks));
+        QVERIFY(WriteTextFile(to, content.text, content.encoding, Unencodable::Refuse, FileSync::Fast,
+                              content.lineBreaks, content.finalBreak));
     };
     readAndWrite(fixture, dir.filePath("once.htm"));
     if (QTest::currentTestFailed())

@@ -293,9 +293,11 @@ void TestChooserFiles::pageCharset_data()
 
     QTest::newRow("Shift_JIS") << QByteArray("<p>\x82\xa0\x8a\xbf\x8e\x9a</p>") << QByteArray("Shift_JIS");
     QTest::newRow("EUC-JP") << QByteArray("<p>\xa4\xa2\xb4\xc1\xbb\xfa</p>") << QByteArray("EUC-JP");
-    // UTF-8 and plain ASCII leave it to the page's own declaration.
+    // UTF-8 and plain ASCII leave it to the page's own declaration, which is also read.
     QTest::newRow("UTF-8") << QStringLiteral("<p>あ</p>").toUtf8() << QByteArray();
-    QTest::newRow("ASCII with its own meta") << QByteArray("<meta charset=\"Shift_JIS\"><p>x</p>") << QByteArray();
+    QTest::newRow("ASCII") << QByteArray("<p>x</p>") << QByteArray();
+    QTest::newRow("ASCII with its own meta")
+        << QByteArray("<meta charset=\"Shift_JIS\"><p>x</p>") << QByteArray("Shift_JIS");
 }
 
 void TestChooserFiles::pageCharset()

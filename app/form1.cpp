@@ -95,13 +95,16 @@ void Form1::createControls()
     HScroll1->setPageStep(1);
     HScroll1->setValue(12);
     HScroll1->setCursor(Qt::SizeHorCursor);
-    // Takes the focus on a click or Tab only to hand it on to the editor.
-    HScroll1->setFocusPolicy(Qt::StrongFocus);
     HScroll1->setGeometry(twipsRect(-200, 1560, 8535, 3555));
-    HScroll1->installEventFilter(this);
+    HScroll1->setAccessibleName(QStringLiteral("テキストとプレビューの区切り"));
 
     Text2 = new SourceEditor(m_client);
     Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setAccessibleName(QStringLiteral("テキスト"));
+    // The divider never keeps the focus: a click on it, or Tab onto it, lands in the
+    // editor. It stays off the Tab order's stops, Tab passing straight to the editor.
+    HScroll1->setFocusPolicy(Qt::StrongFocus);
+    HScroll1->setFocusProxy(Text2);
     Text2->setGeometry(twipsRect(0, 1560, 3315, 3075));
     // The editor's design font; the options dialog changes it for this run only.
     QFont designFont = Text2->font();
@@ -110,6 +113,7 @@ void Form1::createControls()
 
     WebBrowser1 = new BrowserView(m_client);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    WebBrowser1->setPaneName(QStringLiteral("プレビュー"));
     WebBrowser1->setGeometry(twipsRect(3960, 1560, 4455, 2775));
 
     Command7 = new QPushButton(QStringLiteral("表示(F4)↑"), m_client);
@@ -307,14 +311,6 @@ void Form1::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     LayoutMainWindow();
-}
-
-bool Form1::eventFilter(QObject *watched, QEvent *event)
-{
-    // The divider never keeps the focus: it goes on to the editor.
-    if (watched == HScroll1 && event->type() == QEvent::FocusIn)
-        Text2->setFocus();
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void Form1::LayoutMainWindow()

@@ -37,6 +37,10 @@ colorFrm::colorFrm(QWidget *parent)
     layout->addLayout(mix);
     layout->addLayout(sliders->sliderLayout());
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Reading order: the code button sits left of the blue slider, in its row.
+    setTabOrder(redscr, greenscr);
+    setTabOrder(greenscr, Command1);
+    setTabOrder(Command1, bluescr);
 }
 
 void colorFrm::Command1_Click()

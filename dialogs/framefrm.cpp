@@ -101,7 +101,8 @@ void framefrm::makeGroupControls(QWidget *group, int index, const QString &title
     auto *content = named(new QLineEdit(opened.content, group), indexed("Text2", index));
     content->setMinimumWidth(ContentWidth);
     label->setBuddy(content);
-    content->setAccessibleName(label->text());
+    // Each frame has one; the name says whose it is.
+    content->setAccessibleName(QStringLiteral("%1のコンテンツ").arg(title));
     auto *browse = plainButton(group, indexed("Command2", index), QStringLiteral("参照"));
     connect(browse, &QPushButton::clicked, this, [this, content] { content->setText(m_choosePath(this)); });
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -97,6 +98,19 @@ frmGrad::frmGrad(QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(grid);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Reading order: the start colour on the left, the text and its buttons in the middle,
+    // the end colour on the right. The text box still has the focus as the dialog opens.
+    QWidget *previous = nullptr;
+    const QList<QWidget *> readingOrder = {
+        sliders[0]->redscr, sliders[0]->greenscr, sliders[0]->bluescr,  Command3[0],         Text1,      Command1,
+        Command2,           sliders[1]->redscr,   sliders[1]->greenscr, sliders[1]->bluescr, Command3[1]};
+    for (QWidget *control : readingOrder) {
+        if (previous)
+            setTabOrder(previous, control);
+        previous = control;
+    }
+    Text1->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, &frmGrad::paintPreview);
     connect(Command2, &QPushButton::clicked, this, &QDialog::accept);

@@ -55,7 +55,12 @@ hrfrm::hrfrm(QWidget *parent)
     widthRow.field->setFixedWidth(ValueWidth);
     Option1 = named(new QRadioButton(QStringLiteral("ピクセル値"), this), QStringLiteral("Option1"));
     Option2 = named(new QRadioButton(QStringLiteral("割合"), this), QStringLiteral("Option2"));
-    (opened.pixels ? Option1 : Option2)->setChecked(true);
+    QRadioButton *chosen = opened.pixels ? Option1 : Option2;
+    chosen->setChecked(true);
+    // Tab stops once in the pair, at the chosen one; the arrow keys choose. The toolkit
+    // keeps this up as the choice changes, but not for a choice made before any focus.
+    for (QRadioButton *option : {Option1, Option2})
+        option->setFocusPolicy(option == chosen ? Qt::StrongFocus : Qt::ClickFocus);
     auto *units = new QVBoxLayout;
     units->addWidget(Option1);
     units->addWidget(Option2);

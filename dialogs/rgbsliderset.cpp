@@ -1,6 +1,7 @@
 #include "dialogs/rgbsliderset.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QScrollBar>
@@ -12,10 +13,29 @@ namespace {
 constexpr int SwatchSize = 17; // pixels
 constexpr int SliderLength = 200;
 
+// The toolkit's scroll bars turn Left and Right round (their controls are inverted for the
+// wheel's sake), so Right would move the thumb left; here the arrows move it the way they
+// point. Up, Down, Page Up and Page Down already do.
+class ChannelBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool across = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
+        if (across)
+            setInvertedControls(false);
+        QScrollBar::keyPressEvent(event);
+        if (across)
+            setInvertedControls(true);
+    }
+};
+
 QScrollBar *channelSlider(QWidget *parent, const QString &name, const QString &spokenName, Qt::Orientation orientation,
                           int channel, int troughStep)
 {
-    auto *slider = new QScrollBar(orientation, parent);
+    auto *slider = new ChannelBar(orientation, parent);
     slider->setObjectName(name);
     slider->setAccessibleName(spokenName);
     // A scroll bar takes no focus by default; these set a value, so the keyboard needs them.

@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -84,11 +85,27 @@ frmAbout::frmAbout(QWidget *parent)
 
     for (QLabel *watched : {Label2, Label3, Label4, Image1})
         watched->installEventFilter(this);
+    // The labels that react to a click react to Enter and Space too, in reading order;
+    // "OK" has the focus, so Enter closes the box as it opens.
+    for (QLabel *clickable : {Label3, Label4, Label2}) {
+        clickable->setFocusPolicy(Qt::StrongFocus);
+        clickable->setAccessibleName(clickable->text());
+    }
+    setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted black; }"));
+    Label2->setFocus();
 }
 
 bool frmAbout::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    const auto pressed = [event] {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    };
+    if ((event->type() == QEvent::MouseButtonRelease &&
+         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) ||
+        (watched != Image1 && pressed())) {
         if (watched == Label2)
             slideAwayAndClose();
         else if (watched == Label3)

@@ -21,6 +21,7 @@ helpfrm::helpfrm(Interaction interaction, QString helpPage, QWidget *parent)
     Command2->setObjectName(QStringLiteral("Command2"));
     WebBrowser1 = new BrowserView(this);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    WebBrowser1->setPaneName(QStringLiteral("ヘルプのページ"));
     connect(Command1, &QPushButton::clicked, this, &helpfrm::showStartPage);
     connect(Command2, &QPushButton::clicked, WebBrowser1, &BrowserView::goBack);
     connect(WebBrowser1, &BrowserView::navigationFailed, this, &helpfrm::onNavigationFailed);

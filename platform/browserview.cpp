@@ -5,6 +5,8 @@
 #include "platform/textencoding.h"
 
 #include <QApplication>
+#include <QChildEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
@@ -74,6 +76,43 @@ BrowserView::BrowserView(QWidget *parent)
     setPage(noWindows);
     refusePermissions(noWindows);
     connect(noWindows, &QWebEnginePage::loadingChanged, this, &BrowserView::onLoadingChanged);
+}
+
+void BrowserView::setPaneName(const QString &name)
+{
+    setAccessibleName(name);
+    for (QWidget *inner : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        inner->setAccessibleName(name);
+}
+
+bool BrowserView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished) {
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (child->isWidgetType()) {
+            child->installEventFilter(this); // once: a second install moves it to the front
+            if (event->type() == QEvent::ChildPolished)
+                static_cast<QWidget *>(child)->setAccessibleName(accessibleName());
+        }
+    }
+    return QWebEngineView::event(event);
+}
+
+// The pane is one Tab stop: Tab and Shift+Tab leave it for the window's next or previous
+// control instead of walking the page's links, which would trap the keyboard in it.
+bool BrowserView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && modifiers == Qt::NoModifier) {
+            if (event->type() == QEvent::KeyPress)
+                focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            event->accept();
+            return true;
+        }
+    }
+    return QWebEngineView::eventFilter(watched, event);
 }
 
 void BrowserView::navigate(const QString &address)

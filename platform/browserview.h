@@ -32,12 +32,20 @@ public:
     void goBack();
     void printPage(QPrinter *printer);
 
+    // The name a screen reader says for the pane, given to the engine's inner widget too
+    // (the one that takes the focus; it is made anew for each renderer).
+    void setPaneName(const QString &name);
+
     // The address last asked for, as given.
     QString lastAddress() const { return m_lastAddress; }
 
 Q_SIGNALS:
     void navigationFailed(const QString &address);
     void newWindowRefused();
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void loadAddress(const QUrl &url, const QString &address);

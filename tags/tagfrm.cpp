@@ -28,6 +28,12 @@ TagFrm::TagFrm(std::function<QString(QWidget *over)> browseStyle, QWidget *paren
         auto *browse = new QPushButton(QStringLiteral("参照"), this);
         browse->setObjectName(QStringLiteral("Command1") + index);
         browse->setAutoDefault(false);
+        // The rows look alike; a screen reader tells them apart by their number.
+        const QString row = QStringLiteral("%1行目の").arg(i + 1);
+        check->setAccessibleName(row + QStringLiteral("タグを使う"));
+        selector->setAccessibleName(row + QStringLiteral("タグ"));
+        declarations->setAccessibleName(row + QStringLiteral("定義"));
+        browse->setAccessibleName(row + QStringLiteral("定義を参照"));
         connect(browse, &QPushButton::clicked, this,
                 [this, declarations] { declarations->setText(declarationsOfStyleValue(m_browseStyle(this))); });
         grid->addWidget(check, i + 1, 0);

@@ -39,10 +39,12 @@ QPushButton *pictureButton(QWidget *page, const char *name, FormControlPicture p
     return button;
 }
 
-QSpinBox *counter(QWidget *page, const char *name, int maximum)
+QSpinBox *counter(QWidget *page, const char *name, int maximum, const QString &spokenName)
 {
     auto *box = new QSpinBox(page);
     box->setObjectName(QString::fromLatin1(name));
+    // Only its number shows; the name says what the number is for.
+    box->setAccessibleName(spokenName);
     box->setRange(1, maximum);
     box->setValue(1);
     box->setFixedSize(34, PaletteMetrics::RowHeight);
@@ -116,9 +118,9 @@ public:
         QHBoxLayout *layout = pageLayout(page);
         p.Command2 = laterButton(page, "Command2", fontSizeCaption(7), QStringLiteral("<font>"));
         p.Command2->setText(fontSizeCaption(1)); // sized for the widest number
-        p.VScroll1 = counter(page, "VScroll1", 7);
+        p.VScroll1 = counter(page, "VScroll1", 7, QStringLiteral("文字サイズ"));
         p.Command3 = laterButton(page, "Command3", headingCaption(1), QStringLiteral("<hn>"));
-        p.VScroll2 = counter(page, "VScroll2", 6);
+        p.VScroll2 = counter(page, "VScroll2", 6, QStringLiteral("見出しレベル"));
         layout->addLayout(columnPairs({p.Command2, p.VScroll1}, {p.Command3, p.VScroll2}));
         p.Command38 = laterButton(page, "Command38", QStringLiteral("font color="));
         layout->addWidget(tall(p.Command38));

@@ -19,8 +19,6 @@
 #include <QPushButton>
 #include <QSet>
 
-#include <algorithm>
-
 namespace {
 
 class WindowWalk {
@@ -95,16 +93,6 @@ private:
     Interaction m_interaction;
 };
 
-// Not done yet: the main window and the help viewer (their browser pane keeps Tab, and the
-// main window's focus is being reworked), and the windows below. Each line goes when its
-// window is put right; any other problem fails. A line stands for every problem it begins.
-QStringList knownProblems()
-{
-    return {
-#include "everywindow_known.inc"
-    };
-}
-
 } // namespace
 
 class EveryWindowTest : public QObject {
@@ -136,15 +124,9 @@ private Q_SLOTS:
         for (const char *name : {"colorFrm", "styleFrm", "bodyfrm", "frmGrad", "Wiz1frm", "Wiz2frm", "Wiz3frm",
                                  "mapfrm", "PathFrm", "fontChooser"})
             QVERIFY2(walk.m_seen.contains(QLatin1String(name)), name);
-        QStringList unknown;
-        for (const QString &problem : walk.problems) {
-            const QStringList known = knownProblems();
-            if (std::none_of(known.begin(), known.end(), [&](const QString &k) { return problem.startsWith(k); })) {
-                qWarning().noquote() << "problem:" << problem;
-                unknown << problem;
-            }
-        }
-        QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(u'\n')));
+        for (const QString &problem : walk.problems)
+            qWarning().noquote() << "problem:" << problem;
+        QVERIFY2(walk.problems.isEmpty(), qPrintable(walk.problems.join(u'\n')));
 
         script.clear();
         script.answerMessage(MessageAnswer::No);

@@ -3,6 +3,7 @@
 #include "dialogs/rgbsliderset.h"
 #include "scriptedinteraction.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -122,6 +123,45 @@ private Q_SLOTS:
         if (const std::optional<QString> color = openColorMixer(script.interaction(), nullptr))
             chosen = *color;
         QCOMPARE(chosen, code);
+    }
+
+    // A slider reached with Tab moves with its keys the way they point (right and down
+    // darken), and the mix and the code follow.
+    void sliderKeysChangeTheColour_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("red"); // the red channel after the key, from 100
+        QTest::newRow("right arrow") << int(Qt::Key_Right) << 99;
+        QTest::newRow("left arrow") << int(Qt::Key_Left) << 101;
+        QTest::newRow("page up") << int(Qt::Key_PageUp) << 101;
+        QTest::newRow("page down") << int(Qt::Key_PageDown) << 99;
+        QTest::newRow("home") << int(Qt::Key_Home) << 255;
+        QTest::newRow("end") << int(Qt::Key_End) << 0;
+    }
+    void sliderKeysChangeTheColour()
+    {
+        QFETCH(int, key);
+        QFETCH(int, red);
+        ScriptedInteraction script;
+        script.answerModal([&](QDialog &d) {
+            setSliderChannel(slider(d, "redscr"), 100);
+            d.show();
+            d.activateWindow();
+            [&] {
+                QVERIFY(QTest::qWaitForWindowActive(&d));
+                for (int press = 0; press < 6 && QApplication::focusWidget() != slider(d, "redscr"); ++press)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), slider(d, "redscr"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+                QCOMPARE(swatchColor(d, "alllbl"), QColor(red, 255, 255));
+                QCOMPARE(codeCaption(d), QColor(red, 255, 255).name(QColor::HexRgb).toUpper());
+            }();
+            clickConfirm(d);
+            return d.result();
+        });
+        QString chosen;
+        openColorMixer(script.interaction(), nullptr, chosen);
+        QCOMPARE(chosen, QColor(red, 255, 255).name(QColor::HexRgb).toUpper());
     }
 
     void closeBoxLeavesPreviousColour_data()

@@ -122,7 +122,7 @@ private Q_SLOTS:
                     QVERIFY(checked(d, in("Option3", i)));
                     auto *content = child<QLineEdit>(d, in("Text2", i));
                     QVERIFY(content->text().isEmpty());
-                    QCOMPARE(content->accessibleName(), QStringLiteral("コンテンツ："));
+                    QCOMPARE(content->accessibleName(), QStringLiteral("フレーム%1のコンテンツ").arg(i + 1));
                     const auto labels = child<QWidget>(d, in("Frame2", i))->findChildren<QLabel *>();
                     QVERIFY(std::any_of(labels.begin(), labels.end(), [content](const QLabel *label) {
                         return label->buddy() == content && label->text() == QStringLiteral("コンテンツ：");

@@ -4,6 +4,7 @@
 #include "platform/sourceeditor.h"
 #include "scriptedinteraction.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -219,6 +220,29 @@ private Q_SLOTS:
         QCOMPARE(result, QStringLiteral("<font color=#FFFFFF>a</font>\r\n"
                                         "<font color=#808080>\r\n</font>\r\n"
                                         "<font color=#000000>c</font>\r\n"));
+    }
+
+    // The text box has the focus as the dialog opens; Tab and Shift+Tab leave it and
+    // come back without typing a tab.
+    void tabLeavesTheTextBox()
+    {
+        const std::optional<QString> result = run([](QDialog &d) {
+            d.show();
+            d.activateWindow();
+            [&] {
+                QVERIFY(QTest::qWaitForWindowActive(&d));
+                SourceEditor *text = text1(d);
+                QTRY_COMPARE(QApplication::focusWidget(), text);
+                const QString opened = text->text();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), child<QWidget>(d, "Command1"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+                QCOMPARE(QApplication::focusWidget(), text);
+                QCOMPARE(text->text(), opened);
+            }();
+            d.reject();
+        });
+        QCOMPARE(result, std::nullopt);
     }
 
     void codeCaptionContrast_data()

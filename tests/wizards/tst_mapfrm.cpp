@@ -2,6 +2,7 @@
 #include "scriptedinteraction.h"
 #include "wizards/mapfrm.h"
 
+#include <QApplication>
 #include <QDataStream>
 #include <QFile>
 #include <QImageWriter>
@@ -125,6 +126,30 @@ private Q_SLOTS:
         QCOMPARE(result, std::nullopt);
         QVERIFY(script.unexpected().isEmpty());
         QCOMPARE(chooser.calls, 0);
+    }
+
+    // Tab reaches the source box from the field that has the focus as the dialog opens, and
+    // Tab and Shift+Tab leave it again without typing a tab.
+    void tabLeavesTheSourceBox()
+    {
+        ScriptedInteraction script;
+        Chooser chooser;
+        run(script, chooser, [](QDialog &d) {
+            d.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            const auto *source = child<QPlainTextEdit>(d, "SouceTxt");
+            for (int press = 0; press < 8 && QApplication::focusWidget() != source; ++press)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), source);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), child<QWidget>(d, "OpenPic"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), source);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), child<QWidget>(d, "DefaultTxt"));
+            QCOMPARE(source->toPlainText(), QStringLiteral("x"));
+        });
     }
 
     void escapeInsertsNothing()

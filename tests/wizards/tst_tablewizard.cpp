@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -449,6 +450,52 @@ private Q_SLOTS:
                        // Only a left click selects.
                        QTest::mouseClick(cell(d, 0), Qt::RightButton);
                        expectBlueAt(12);
+                       d.close();
+                   }},
+                  script);
+        QVERIFY(script.unexpected().isEmpty());
+    }
+
+    // On a 3 x 2 grid reached with Tab, the arrow keys choose the neighbour of the chosen
+    // cell, which keeps the focus; the grid's edge stops them. Keys: L R U D.
+    void arrowKeysMoveTheChosenCell_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("moved"); // a cell is painted once one was chosen
+        QTest::newRow("right") << "R" << 1 << "選択セル(2,1)" << true;
+        QTest::newRow("down") << "D" << 10 << "選択セル(1,2)" << true;
+        QTest::newRow("right edge") << "RRRR" << 2 << "選択セル(3,1)" << true;
+        QTest::newRow("bottom edge") << "DDD" << 10 << "選択セル(1,2)" << true;
+        QTest::newRow("left and up at the corner") << "LU" << 0 << "選択セル(1,1)" << false;
+        QTest::newRow("round trip") << "RDLU" << 0 << "選択セル(1,1)" << true;
+        QTest::newRow("to the far corner") << "DRR" << 12 << "選択セル(3,2)" << true;
+    }
+    void arrowKeysMoveTheChosenCell()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, chosen);
+        QFETCH(QString, title);
+        QFETCH(bool, moved);
+        ScriptedInteraction script;
+        runWizard({then(sizeOf(3, 2), nextOrOk), nextOrOk,
+                   [&](QDialog &d) {
+                       d.activateWindow();
+                       QVERIFY(QTest::qWaitForWindowActive(&d));
+                       for (int press = 0; press < 40 && QApplication::focusWidget() != cell(d, 0); ++press)
+                           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                       QCOMPARE(QApplication::focusWidget(), cell(d, 0));
+                       const QHash<QChar, Qt::Key> arrows = {
+                           {u'L', Qt::Key_Left}, {u'R', Qt::Key_Right}, {u'U', Qt::Key_Up}, {u'D', Qt::Key_Down}};
+                       for (QChar key : keys)
+                           QTest::keyClick(QApplication::focusWidget(), arrows.value(key));
+                       QCOMPARE(QApplication::focusWidget(), cell(d, chosen));
+                       QCOMPARE(child<QGroupBox>(d, "Frame1")->title(), title);
+                       for (int i : {0, 1, 2, 10, 11, 12}) {
+                           const bool blue = moved && i == chosen;
+                           QCOMPARE(shownColour(cell(d, i)), blue ? QColor(0, 0, 255) : QColor(Qt::white));
+                       }
                        d.close();
                    }},
                   script);

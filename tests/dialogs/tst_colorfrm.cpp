@@ -159,9 +159,7 @@ private Q_SLOTS:
             clickConfirm(d);
             return d.result();
         });
-        QString chosen;
-        openColorMixer(script.interaction(), nullptr, chosen);
-        QCOMPARE(chosen, QColor(red, 255, 255).name(QColor::HexRgb).toUpper());
+        QCOMPARE(openColorMixer(script.interaction(), nullptr), QColor(red, 255, 255).name(QColor::HexRgb).toUpper());
     }
 
     void closeBoxLeavesPreviousColour_data()

@@ -76,6 +76,12 @@ BrowserView::BrowserView(QWidget *parent)
     setPage(noWindows);
     refusePermissions(noWindows);
     connect(noWindows, &QWebEnginePage::loadingChanged, this, &BrowserView::onLoadingChanged);
+    for (QWidget *w = previousInFocusChain(); w != this; w = w->previousInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && !isAncestorOf(w)) {
+            m_tabStopBefore = w;
+            break;
+        }
+    }
 }
 
 void BrowserView::setPaneName(const QString &name)
@@ -91,11 +97,31 @@ bool BrowserView::event(QEvent *event)
         QObject *child = static_cast<QChildEvent *>(event)->child();
         if (child->isWidgetType()) {
             child->installEventFilter(this); // once: a second install moves it to the front
-            if (event->type() == QEvent::ChildPolished)
+            if (event->type() == QEvent::ChildPolished) {
                 static_cast<QWidget *>(child)->setAccessibleName(accessibleName());
+                keepTabPlace(static_cast<QWidget *>(child));
+            }
         }
     }
     return QWebEngineView::event(event);
+}
+
+// The engine makes the widget that holds the page's focus long after the window's other
+// controls, and Qt then moves the view (whose focus it forwards) next to it, at the end of
+// the Tab order. Both go back right after the stop that came before the pane when it was
+// made. Qt orders only widgets that take the focus, so the view takes it for the move.
+void BrowserView::keepTabPlace(QWidget *focusWidget)
+{
+    if (!m_tabStopBefore)
+        return;
+    // Setting the view's policy sets its focus proxy's too: both are put back.
+    const Qt::FocusPolicy own = focusPolicy();
+    const Qt::FocusPolicy inner = focusWidget->focusPolicy();
+    setFocusPolicy(Qt::StrongFocus);
+    QWidget::setTabOrder(m_tabStopBefore, this);
+    QWidget::setTabOrder(this, focusWidget);
+    setFocusPolicy(own);
+    focusWidget->setFocusPolicy(inner);
 }
 
 // The pane is one Tab stop: Tab and Shift+Tab leave it for the window's next or previous

@@ -3,6 +3,7 @@
 #include "platform/textencoding.h"
 
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QWebEngineView>
@@ -48,10 +49,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void keepTabPlace(QWidget *focusWidget);
     void loadAddress(const QUrl &url, const QString &address);
     void onLoadingChanged(const QWebEngineLoadingInfo &info);
 
     LocalPageSchemeHandler *m_handler;
+    // The Tab stop before the pane when it was made: the engine's focus widget comes
+    // much later and goes right after it, keeping the pane where it was created.
+    QPointer<QWidget> m_tabStopBefore;
     QString m_lastAddress;
     QUrl m_lastUrl; // what m_lastAddress was turned into, to recognise its failure
 };

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void typingAfterEachRefresh_data();
     void typingAfterEachRefresh();
     void clickIntoThePreviewStillFocusesIt();
+    void tabGoesEditorPreviewButton();
     void anotherCopyComesUpMinimised();
 };
 
@@ -151,6 +153,29 @@ void TestEditorFocus::clickIntoThePreviewStillFocusesIt()
         evalJs(*form.WebBrowser1, QStringLiteral("document.getElementById('f').value")).toString(), QStringLiteral("k"),
         loadTimeout);
     QCOMPARE(form.Text2->text(), before);
+    finishCleanly(s);
+}
+
+// Reading order: the editor on the left, the preview on the right, the display button
+// under the preview. The engine makes its focus widget late, after the button exists.
+void TestEditorFocus::tabGoesEditorPreviewButton()
+{
+    Session s;
+    Form1 &form = startShown(s);
+    QVERIFY(loadsPage(form, [&] { shortcut(form, Qt::Key_F4); }));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form.Text2));
+    const auto inPreview = [&] {
+        QWidget *w = QApplication::focusWidget();
+        return w == form.WebBrowser1 || form.WebBrowser1->isAncestorOf(w);
+    };
+    shortcut(form, Qt::Key_Tab, Qt::ControlModifier); // the editor types Tab itself
+    QTRY_VERIFY(inPreview());
+    shortcut(form, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form.Command7));
+    shortcut(form, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(inPreview());
+    shortcut(form, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form.Text2));
     finishCleanly(s);
 }
 

@@ -37,7 +37,22 @@ bodyfrm::bodyfrm(QWidget *parent)
     setObjectName(QStringLiteral("bodyfrm"));
     setWindowTitle(QStringLiteral("<body>"));
 
-    const BodyState opened;
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(buildLeftColumn());
+    columns->addLayout(buildMixer());
+    Command2 = plainButton(this, QStringLiteral("Command2"), QStringLiteral("OK"));
+    connect(Command2, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addWidget(Command2, 0, Qt::AlignRight);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// A row per colour: its tick box, then "#", the code and the arrow that takes the mixed
+// colour.
+QLayout *bodyfrm::buildColorRows(const BodyState &opened)
+{
     const QString tooltips[] = {QStringLiteral("(背景色）"), QStringLiteral("(テキスト色）"),
                                 QStringLiteral("(リンク色）"), QStringLiteral("(アクティブリンク色）"),
                                 QStringLiteral("(使用済みリンク色）")};
@@ -69,7 +84,15 @@ bodyfrm::bodyfrm(QWidget *parent)
         bgtxt << field;
         Command1 << pick;
     }
+    return rows;
+}
 
+// The colour rows, then the background picture.
+QLayout *bodyfrm::buildLeftColumn()
+{
+    const BodyState opened;
+    auto *left = new QVBoxLayout;
+    left->addLayout(buildColorRows(opened));
     Check1 = named(new QCheckBox(QStringLiteral("背景の画像"), this), QStringLiteral("Check1"));
     Label2 = named(new QLabel(QStringLiteral("パス："), this), QStringLiteral("Label2"));
     Text1 = named(new QLineEdit(opened.imagePath, this), QStringLiteral("Text1"));
@@ -82,13 +105,16 @@ bodyfrm::bodyfrm(QWidget *parent)
     auto *path = new QHBoxLayout;
     path->addWidget(Label2);
     path->addWidget(Text1);
-    auto *left = new QVBoxLayout;
-    left->addLayout(rows);
     left->addWidget(Check1);
     left->addLayout(path);
     left->addWidget(Check2);
     left->addStretch();
+    return left;
+}
 
+// The mixed colour over its sliders, and the button that inverts it.
+QLayout *bodyfrm::buildMixer()
+{
     RgbSliderOptions options;
     options.orientation = Qt::Vertical;
     sliders = new RgbSliderSet(this, options);
@@ -101,17 +127,7 @@ bodyfrm::bodyfrm(QWidget *parent)
     right->addWidget(sliders->alllbl, 0, Qt::AlignHCenter);
     right->addLayout(sliders->sliderLayout());
     right->addWidget(Command3);
-
-    Command2 = plainButton(this, QStringLiteral("Command2"), QStringLiteral("OK"));
-    connect(Command2, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto *columns = new QHBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(right);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
-    layout->addWidget(Command2, 0, Qt::AlignRight);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    return right;
 }
 
 BodyState bodyfrm::state() const

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class RgbSliderSet;
@@ -44,6 +45,9 @@ public:
     QPushButton *Command2; // "OK"
 
 private:
+    QLayout *buildColorRows(const BodyState &opened);
+    QLayout *buildLeftColumn();
+    QLayout *buildMixer();
     void showMixCode();
     void Command1_Click(int index);
 };

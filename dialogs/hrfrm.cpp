@@ -28,7 +28,7 @@ hrfrm::hrfrm(QWidget *parent)
 
     const HorizontalRuleState opened;
     auto *rows = new QGridLayout;
-    auto addRow = [rows](const TickedValue &row, QLayout *extra = nullptr) {
+    auto addRow = [rows](const TickedRow &row, QLayout *extra = nullptr) {
         const int at = rows->rowCount();
         rows->addWidget(row.box, at, 0, Qt::AlignTop);
         auto *value = new QHBoxLayout;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/hrvalue.h"
-#include "dialogs/tickedvalue.h"
+#include "dialogs/tickedrow.h"
 #include "platform/interaction.h"
 
 #include <QDialog>
@@ -25,11 +25,11 @@ public:
     // What the controls hold now.
     HorizontalRuleState state() const;
 
-    TickedValue sizeRow;   // Check1 + Text1
-    TickedValue widthRow;  // Check2 + Text2
+    TickedRow sizeRow;   // Check1 + Text1
+    TickedRow widthRow;  // Check2 + Text2
     QRadioButton *Option1; // "ピクセル値"
     QRadioButton *Option2; // "割合"
-    TickedValue alignRow;  // Check4 + List1
+    TickedRow alignRow;  // Check4 + List1
     QCheckBox *Check3;     // noshade
     QFrame *Line1;
     QFrame *Line2;

@@ -26,7 +26,7 @@ Marqueefrm::Marqueefrm(QWidget *parent)
 
     const MarqueeState opened;
     auto *rows = new QGridLayout;
-    auto place = [rows](const TickedValue &row) {
+    auto place = [rows](const TickedRow &row) {
         const int at = rows->rowCount();
         rows->addWidget(row.box, at, 0, Qt::AlignTop);
         rows->addWidget(row.control(), at, 1, Qt::AlignLeft | Qt::AlignTop);
@@ -39,7 +39,7 @@ Marqueefrm::Marqueefrm(QWidget *parent)
     };
     auto addField = [this, place](const char *boxName, const QString &caption, const char *fieldName,
                                   const TickedText &text) {
-        TickedValue row =
+        TickedRow row =
             tickedField(this, QLatin1String(boxName), caption, QLatin1String(fieldName), text.text.value_or(QString()));
         row.field->setFixedWidth(ValueWidth);
         return place(row);

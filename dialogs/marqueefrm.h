@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/marqueevalue.h"
-#include "dialogs/tickedvalue.h"
+#include "dialogs/tickedrow.h"
 #include "platform/interaction.h"
 
 #include <QDialog>
@@ -24,16 +24,16 @@ public:
     // What the controls hold now.
     MarqueeState state() const;
 
-    TickedValue alignRow;        // chkAlign + lstAlign
-    TickedValue behaviorRow;     // chkBehavior + lstBehavior
-    TickedValue directionRow;    // chkDirection + lstDirection
-    TickedValue heightRow;       // chkHeight + txtHeight
-    TickedValue widthRow;        // chkWidth + txtWidth
-    TickedValue hspaceRow;       // chkHspace + txtHspace
-    TickedValue vspaceRow;       // chkVspace + txtVspace
-    TickedValue loopRow;         // chkLoop + txtLoop
-    TickedValue scrollamountRow; // chkScrollamount + txtScrollamount
-    TickedValue scrolldelayRow;  // chkScrolldelay + txtScrolldelay
+    TickedRow alignRow;        // chkAlign + lstAlign
+    TickedRow behaviorRow;     // chkBehavior + lstBehavior
+    TickedRow directionRow;    // chkDirection + lstDirection
+    TickedRow heightRow;       // chkHeight + txtHeight
+    TickedRow widthRow;        // chkWidth + txtWidth
+    TickedRow hspaceRow;       // chkHspace + txtHspace
+    TickedRow vspaceRow;       // chkVspace + txtVspace
+    TickedRow loopRow;         // chkLoop + txtLoop
+    TickedRow scrollamountRow; // chkScrollamount + txtScrollamount
+    TickedRow scrolldelayRow;  // chkScrolldelay + txtScrolldelay
     QFrame *Line1;
     QFrame *Line2;
     QFrame *Line3;

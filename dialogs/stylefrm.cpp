@@ -1,6 +1,8 @@
 #include "dialogs/stylefrm.h"
 
 #include "dialogs/dialogresult.h"
+#include "dialogs/dialogwidgets.h"
+#include "dialogs/rowwidgets.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,15 +26,9 @@ constexpr int UnitListRows = 3; // whole rows, so no item shows cut in half
 constexpr int NameWidth = 140;
 constexpr int ClassListRows = 4;
 
-template <typename T>
-T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 // A list showing exactly this many whole rows; it scrolls by whole items.
-QListWidget *listBox(QWidget *parent, const char *name, const QStringList &items, int rows, const QString &spokenName)
+QListWidget *listBox(QWidget *parent, const QString &name, const QStringList &items, int rows,
+                     const QString &spokenName)
 {
     auto *list = named(new QListWidget(parent), name);
     list->addItems(items);
@@ -43,14 +39,14 @@ QListWidget *listBox(QWidget *parent, const char *name, const QStringList &items
     return list;
 }
 
-QListWidget *unitList(QWidget *parent, const char *name, const QString &spokenName)
+QListWidget *unitList(QWidget *parent, const QString &name, const QString &spokenName)
 {
     QListWidget *list = listBox(parent, name, unitItems(), UnitListRows, spokenName);
     list->setFixedWidth(UnitListWidth);
     return list;
 }
 
-QLineEdit *field(QWidget *parent, const char *name, const QString &spokenName)
+QLineEdit *field(QWidget *parent, const QString &name, const QString &spokenName)
 {
     auto *box = named(new QLineEdit(parent), name);
     // Several boxes share a group's caption; the spoken name tells them apart.
@@ -58,7 +54,7 @@ QLineEdit *field(QWidget *parent, const char *name, const QString &spokenName)
     return box;
 }
 
-QLineEdit *numberField(QWidget *parent, const char *name, const QString &spokenName)
+QLineEdit *numberField(QWidget *parent, const QString &name, const QString &spokenName)
 {
     QLineEdit *box = field(parent, name, spokenName);
     box->setFixedWidth(NumberWidth);
@@ -67,8 +63,7 @@ QLineEdit *numberField(QWidget *parent, const char *name, const QString &spokenN
 
 QString selectedText(const QListWidget *list)
 {
-    const QList<QListWidgetItem *> items = list->selectedItems();
-    return items.isEmpty() ? QString() : items.first()->text();
+    return chosenItem(list).value_or(QString());
 }
 
 void exclusive(QObject *parent, QRadioButton *first, QRadioButton *second)
@@ -92,8 +87,26 @@ styleFrm::styleFrm(const Interaction &interaction, ChooseColor chooseColor, QWid
 {
     setObjectName(QStringLiteral("styleFrm"));
     setWindowTitle(QStringLiteral("ｽﾀｲﾙ定義"));
+    buildFontGroup();
+    buildBackgroundGroup();
+    buildMarginGroup();
+    buildSpacingRows(); // made in reading order: the order Tab visits them
+    buildOkButton();
 
-    // Font group
+    auto *columns = new QHBoxLayout(this);
+    columns->addWidget(Frame1);
+    columns->addLayout(middleColumn());
+    columns->addLayout(rightColumn());
+
+    connect(Command1, &QPushButton::clicked, this, &styleFrm::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &styleFrm::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &styleFrm::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &styleFrm::Command4_Click);
+}
+
+// The font group: family by name or class, size in pixels or by name, colour.
+void styleFrm::buildFontGroup()
+{
     Frame1 = named(new QGroupBox(QStringLiteral("フォント"), this), "Frame1");
     Check1 = named(new QCheckBox(QStringLiteral("フォントを指定"), Frame1), "Check1");
     Option1 = named(new QRadioButton(QStringLiteral("フォント名"), Frame1), "Option1");
@@ -131,8 +144,11 @@ styleFrm::styleFrm(const Interaction &interaction, ChooseColor chooseColor, QWid
     font->addWidget(Check9, 6, 0, 1, 3);
     font->addWidget(Text10, 7, 1);
     font->addWidget(Command4, 7, 2);
+}
 
-    // Background group
+// The background switch and its group: a picture address or a colour.
+void styleFrm::buildBackgroundGroup()
+{
     Check8 = named(new QCheckBox(QStringLiteral("背景を指定"), this), "Check8");
     Frame5 = named(new QGroupBox(this), "Frame5");
     Option5 = named(new QRadioButton(QStringLiteral("イメージ"), Frame5), "Option5");
@@ -151,8 +167,11 @@ styleFrm::styleFrm(const Interaction &interaction, ChooseColor chooseColor, QWid
     background->addWidget(Option6, 1, 0);
     background->addWidget(Text9, 1, 1);
     background->addWidget(Command2, 1, 2);
+}
 
-    // Margin group
+// Three margins, each a tick box, a number and a unit.
+void styleFrm::buildMarginGroup()
+{
     Frame4 = named(new QGroupBox(QStringLiteral("マージン"), this), "Frame4");
     Check5 = named(new QCheckBox(QStringLiteral("上"), Frame4), "Check5");
     Text5 = numberField(Frame4, "Text5", QStringLiteral("マージン（上）"));
@@ -173,15 +192,10 @@ styleFrm::styleFrm(const Interaction &interaction, ChooseColor chooseColor, QWid
         margins->addWidget(number, row, 1);
         margins->addWidget(unit, row, 2);
     }
+}
 
-    // Spacing group
-    Check3 = named(new QCheckBox(QStringLiteral("行送りを指定"), this), "Check3");
-    Text3 = numberField(this, "Text3", QStringLiteral("行送り"));
-    List3 = unitList(this, "List3", QStringLiteral("行送りの単位"));
-    Check4 = named(new QCheckBox(QStringLiteral("インデントを指定"), this), "Check4");
-    Text4 = numberField(this, "Text4", QStringLiteral("インデント"));
-    List4 = unitList(this, "List4", QStringLiteral("インデントの単位"));
-
+void styleFrm::buildOkButton()
+{
     Command3 = named(new QPushButton(QStringLiteral("OK"), this), "Command3");
     // Enter in a field confirms rather than opening a browse window.
     Command3->setDefault(true);
@@ -191,13 +205,32 @@ styleFrm::styleFrm(const Interaction &interaction, ChooseColor chooseColor, QWid
     Command1->setAccessibleName(QStringLiteral("参照（フォント名）"));
     Command4->setAccessibleName(QStringLiteral("参照（フォントの色）"));
     Command2->setAccessibleName(QStringLiteral("参照（背景の色）"));
+}
 
+QLayout *styleFrm::middleColumn()
+{
     auto *middle = new QVBoxLayout;
     middle->addWidget(Check8);
     middle->addWidget(Frame5);
     middle->addWidget(Frame4);
     middle->addStretch();
+    return middle;
+}
 
+// Line spacing and indent, each a tick box over a number and a unit.
+void styleFrm::buildSpacingRows()
+{
+    Check3 = named(new QCheckBox(QStringLiteral("行送りを指定"), this), "Check3");
+    Text3 = numberField(this, "Text3", QStringLiteral("行送り"));
+    List3 = unitList(this, "List3", QStringLiteral("行送りの単位"));
+    Check4 = named(new QCheckBox(QStringLiteral("インデントを指定"), this), "Check4");
+    Text4 = numberField(this, "Text4", QStringLiteral("インデント"));
+    List4 = unitList(this, "List4", QStringLiteral("インデントの単位"));
+}
+
+// The spacing rows, and OK at the foot.
+QLayout *styleFrm::rightColumn()
+{
     auto *right = new QGridLayout;
     right->addWidget(Check3, 0, 0, 1, 2);
     right->addWidget(Text3, 1, 0);
@@ -207,16 +240,7 @@ styleFrm::styleFrm(const Interaction &interaction, ChooseColor chooseColor, QWid
     right->addWidget(List4, 3, 1);
     right->setRowStretch(4, 1);
     right->addWidget(Command3, 5, 0, 1, 2, Qt::AlignRight);
-
-    auto *columns = new QHBoxLayout(this);
-    columns->addWidget(Frame1);
-    columns->addLayout(middle);
-    columns->addLayout(right);
-
-    connect(Command1, &QPushButton::clicked, this, &styleFrm::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &styleFrm::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &styleFrm::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &styleFrm::Command4_Click);
+    return right;
 }
 
 StyleSheetState styleFrm::state() const

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -76,6 +77,13 @@ public:
     QPushButton *Command3; // "OK"
 
 private:
+    void buildFontGroup();
+    void buildBackgroundGroup();
+    void buildMarginGroup();
+    void buildSpacingRows();
+    void buildOkButton();
+    QLayout *middleColumn();
+    QLayout *rightColumn();
     void Command1_Click();
     void Command2_Click();
     void Command4_Click();

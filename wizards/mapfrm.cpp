@@ -136,7 +136,29 @@ mapfrm::mapfrm(const Interaction &interaction, ChoosePath choosePath, QWidget *p
 {
     setObjectName(QStringLiteral("mapfrm"));
     setWindowTitle(QStringLiteral("<map>"));
+    buildControls();
+    placeControls();
+    resize(InitialWidth, InitialHeight);
 
+    // Reading order: the picture path with its browse button, the names, the source, the buttons.
+    tabOrder({PathTxt, Command2, MapName, DefaultTxt, SouceTxt, OpenPic});
+
+    connect(Command2, &QPushButton::clicked, this, &mapfrm::Command2_Click);
+    connect(OpenPic, &QPushButton::clicked, this, &mapfrm::OpenPic_Click);
+    connect(AddRect, &QPushButton::clicked, this, [this] { startShape(DrawMode::Rect); });
+    connect(AddCircle, &QPushButton::clicked, this, [this] { startShape(DrawMode::Circle); });
+    connect(AddPoly, &QPushButton::clicked, this, [this] { startShape(DrawMode::Poly); });
+    connect(SetColor, &QPushButton::clicked, this, &mapfrm::SetColor_Click);
+    connect(NewSource, &QPushButton::clicked, this, &mapfrm::BuildMapSource);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Picture1, &MapCanvas::pressed, this, &mapfrm::Picture1_MouseDown);
+    connect(Picture1, &MapCanvas::moved, this, &mapfrm::Picture1_MouseMove);
+}
+
+// The named fields, the buttons (none of them a default button), the drawing area and
+// the source box.
+void mapfrm::buildControls()
+{
     Label1 = caption(this, QStringLiteral("Label1"), QStringLiteral("画像パス"));
     PathTxt = captionedBox(this, QStringLiteral("PathTxt"), Label1);
     Label3 = caption(this, QStringLiteral("Label3"), QStringLiteral("マップの名前"));
@@ -169,8 +191,11 @@ mapfrm::mapfrm(const Interaction &interaction, ChoosePath choosePath, QWidget *p
     SouceTxt->setLineWrapMode(QPlainTextEdit::NoWrap);
     SouceTxt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SouceTxt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
 
-    // Fixed places; only the source box and the drawing area follow the window's size.
+// Fixed places; only the source box and the drawing area follow the window's size.
+void mapfrm::placeControls()
+{
     int labelWidth = 0;
     for (const QLabel *label : {Label1, Label3, Label2})
         labelWidth = std::max(labelWidth, label->sizeHint().width());
@@ -195,21 +220,6 @@ mapfrm::mapfrm(const Interaction &interaction, ChoosePath choosePath, QWidget *p
         left += width + Gap;
     }
     Picture1->move(Margin, buttonsTop + RowStep + Gap);
-    resize(InitialWidth, InitialHeight);
-
-    // Reading order: the picture path with its browse button, the names, the source, the buttons.
-    tabOrder({PathTxt, Command2, MapName, DefaultTxt, SouceTxt, OpenPic});
-
-    connect(Command2, &QPushButton::clicked, this, &mapfrm::Command2_Click);
-    connect(OpenPic, &QPushButton::clicked, this, &mapfrm::OpenPic_Click);
-    connect(AddRect, &QPushButton::clicked, this, [this] { startShape(DrawMode::Rect); });
-    connect(AddCircle, &QPushButton::clicked, this, [this] { startShape(DrawMode::Circle); });
-    connect(AddPoly, &QPushButton::clicked, this, [this] { startShape(DrawMode::Poly); });
-    connect(SetColor, &QPushButton::clicked, this, &mapfrm::SetColor_Click);
-    connect(NewSource, &QPushButton::clicked, this, &mapfrm::BuildMapSource);
-    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Picture1, &MapCanvas::pressed, this, &mapfrm::Picture1_MouseDown);
-    connect(Picture1, &MapCanvas::moved, this, &mapfrm::Picture1_MouseMove);
 }
 
 QString mapfrm::source() const

@@ -89,6 +89,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void buildControls();
+    void placeControls();
     void BuildMapSource();
     void EnableShapeButtons(bool enabled);
     void startShape(DrawMode mode);

@@ -76,6 +76,39 @@ PathFrm::PathFrm(const QString &documentPath, const QString &workingFolder, QWid
 
 void PathFrm::buildControls()
 {
+    // Made in reading order, the order Tab visits them.
+    QLayout *names = buildNameRows();
+    QBoxLayout *listSide = buildFileList();
+    QLayout *previewSide = buildPreview();
+    Label2 = plainLabel(QStringLiteral("Label2"), QString(), this);
+    Label5 = plainLabel(QStringLiteral("Label5"), QString(), this);
+    Label6 = plainLabel(QStringLiteral("Label6"), QString(), this);
+    Label4 = plainLabel(QStringLiteral("Label4"),
+                        QStringLiteral("ﾌｧｲﾙ一覧からﾀﾞﾌﾞﾙｸﾘｯｸすると、ﾌｧｲﾙ名に入力することが出来ます。"), this);
+    Label4->setWordWrap(true);
+    listSide->addWidget(Label6);
+    QLayout *buttons = buildButtons();
+
+    auto *files = new QHBoxLayout;
+    files->addLayout(listSide);
+    files->addLayout(previewSide);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label2);
+    layout->addWidget(Label5);
+    layout->addLayout(names);
+    layout->addWidget(Label4);
+    layout->addLayout(files);
+    layout->addLayout(buttons);
+
+    // Reading order: each relation, then the boxes of its row.
+    tabOrder({Option1, Text[0], Option2, Text[1], Text[2], Option3, Text[3], Option4, Text[4], Text[5], Option5,
+              Text[6], File1});
+}
+
+// A row per relation: its option, then the boxes of its names.
+QLayout *PathFrm::buildNameRows()
+{
     Option1 = option(QStringLiteral("Option1"), QStringLiteral("同じﾃﾞｨﾚｸﾄﾘ内　　  ﾌｧｲﾙ名："), this);
     Option2 = option(QStringLiteral("Option2"), QStringLiteral("下層ﾃﾞｨﾚｸﾄﾘ内　ﾃﾞｨﾚｸﾄﾘ名："), this);
     Option3 = option(QStringLiteral("Option3"), QStringLiteral("上層ﾃﾞｨﾚｸﾄﾘ内　　 ﾌｧｲﾙ名："), this);
@@ -105,6 +138,27 @@ void PathFrm::buildControls()
     Label1 = plainLabel(QStringLiteral("Label1"), QStringLiteral("ﾌｧｲﾙ名："), this);
     Label3 = plainLabel(QStringLiteral("Label3"), QStringLiteral("ﾌｧｲﾙ名："), this);
 
+    auto *names = new QGridLayout;
+    names->addWidget(Option1, 0, 0);
+    names->addWidget(Text[0], 0, 1, 1, 3);
+    names->addWidget(Option2, 1, 0);
+    names->addWidget(Text[1], 1, 1);
+    names->addWidget(Label1, 1, 2);
+    names->addWidget(Text[2], 1, 3);
+    names->addWidget(Option3, 2, 0);
+    names->addWidget(Text[3], 2, 1, 1, 3);
+    names->addWidget(Option4, 3, 0);
+    names->addWidget(Text[4], 3, 1);
+    names->addWidget(Label3, 3, 2);
+    names->addWidget(Text[5], 3, 3);
+    names->addWidget(Option5, 4, 0);
+    names->addWidget(Text[6], 4, 1, 1, 3);
+    return names;
+}
+
+// The folder's files and the filters over them.
+QBoxLayout *PathFrm::buildFileList()
+{
     File1 = new QListWidget(this);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setAccessibleName(QStringLiteral("ﾌｧｲﾙ一覧"));
@@ -123,6 +177,15 @@ void PathFrm::buildControls()
     }
     Option6[0]->setChecked(true);
 
+    auto *listSide = new QVBoxLayout;
+    listSide->addWidget(File1);
+    listSide->addWidget(Frame1);
+    return listSide;
+}
+
+// The preview switch over a picture or the text of the chosen file.
+QLayout *PathFrm::buildPreview()
+{
     Check1 = new QCheckBox(QStringLiteral("プレビュー"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     connect(Check1, &QCheckBox::toggled, this, &PathFrm::Check1_Click);
@@ -143,13 +206,15 @@ void PathFrm::buildControls()
     PreTxt->setParent(previewBox);
     hidePreviews();
 
-    Label2 = plainLabel(QStringLiteral("Label2"), QString(), this);
-    Label5 = plainLabel(QStringLiteral("Label5"), QString(), this);
-    Label6 = plainLabel(QStringLiteral("Label6"), QString(), this);
-    Label4 = plainLabel(QStringLiteral("Label4"),
-                        QStringLiteral("ﾌｧｲﾙ一覧からﾀﾞﾌﾞﾙｸﾘｯｸすると、ﾌｧｲﾙ名に入力することが出来ます。"), this);
-    Label4->setWordWrap(true);
+    auto *previewSide = new QVBoxLayout;
+    previewSide->addWidget(Check1);
+    previewSide->addWidget(previewBox);
+    previewSide->addStretch();
+    return previewSide;
+}
 
+QLayout *PathFrm::buildButtons()
+{
     Command2 = new QPushButton(this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setMinimumHeight(40);
@@ -161,49 +226,10 @@ void PathFrm::buildControls()
     connect(Command2, &QPushButton::clicked, this, &PathFrm::Command2_Click);
     connect(Cancel, &QPushButton::clicked, this, &PathFrm::Cancel_Click);
 
-    auto *names = new QGridLayout;
-    names->addWidget(Option1, 0, 0);
-    names->addWidget(Text[0], 0, 1, 1, 3);
-    names->addWidget(Option2, 1, 0);
-    names->addWidget(Text[1], 1, 1);
-    names->addWidget(Label1, 1, 2);
-    names->addWidget(Text[2], 1, 3);
-    names->addWidget(Option3, 2, 0);
-    names->addWidget(Text[3], 2, 1, 1, 3);
-    names->addWidget(Option4, 3, 0);
-    names->addWidget(Text[4], 3, 1);
-    names->addWidget(Label3, 3, 2);
-    names->addWidget(Text[5], 3, 3);
-    names->addWidget(Option5, 4, 0);
-    names->addWidget(Text[6], 4, 1, 1, 3);
-
-    auto *listSide = new QVBoxLayout;
-    listSide->addWidget(File1);
-    listSide->addWidget(Frame1);
-    listSide->addWidget(Label6);
-    auto *previewSide = new QVBoxLayout;
-    previewSide->addWidget(Check1);
-    previewSide->addWidget(previewBox);
-    previewSide->addStretch();
-    auto *files = new QHBoxLayout;
-    files->addLayout(listSide);
-    files->addLayout(previewSide);
-
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(Command2, 1);
     buttons->addWidget(Cancel);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label2);
-    layout->addWidget(Label5);
-    layout->addLayout(names);
-    layout->addWidget(Label4);
-    layout->addLayout(files);
-    layout->addLayout(buttons);
-
-    // Reading order: each relation, then the boxes of its row.
-    tabOrder({Option1, Text[0], Option2, Text[1], Text[2], Option3, Text[3], Option4, Text[4], Text[5], Option5,
-              Text[6], File1});
+    return buttons;
 }
 
 LinkRelation PathFrm::selectedRelation() const

@@ -9,9 +9,11 @@
 #include <array>
 
 class BrowserView;
+class QBoxLayout;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -58,6 +60,10 @@ public:
 
 private:
     void buildControls();
+    QLayout *buildNameRows();
+    QBoxLayout *buildFileList();
+    QLayout *buildPreview();
+    QLayout *buildButtons();
     LinkRelation selectedRelation() const;
     void setLink(const QString &link);
     bool pointFileList(const QString &folder);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/tablevalue.h" // cellAlignItems, cellValignItems: the items of the position lists
+#include "dialogs/cellvalue.h" // cellAlignItems, cellValignItems: the items of the position lists
 
 #include <QString>
 

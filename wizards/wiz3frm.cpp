@@ -151,7 +151,15 @@ Wiz3frm::Wiz3frm(TableWizardValues &values, QWidget *parent)
     Label2 =
         named(new QLabel(QStringLiteral("セルを選択して、画面下で設定してください"), this), QStringLiteral("Label2"));
     Label2->setGeometry(Margin, 0, 6000 / 15, 300 / 15);
+    buildCellGrid();
+    buildSettingsFrame();
+    placeFrameAndButton();
+    showOpeningState();
+}
 
+// A label per possible cell; only the chosen size is shown.
+void Wiz3frm::buildCellGrid()
+{
     for (int i = 0; i < int(SelLbl.size()); ++i) {
         auto *label = new CellLabel(
             this, [this, i] { SelLbl_Click(i); }, [this](int across, int down) { stepSelection(across, down); });
@@ -161,7 +169,11 @@ Wiz3frm::Wiz3frm(TableWizardValues &values, QWidget *parent)
         label->hide();
         SelLbl[i] = label;
     }
+}
 
+// The chosen cell's settings.
+void Wiz3frm::buildSettingsFrame()
+{
     Frame1 = named(new QGroupBox(cellCaption(0, 0), this), QStringLiteral("Frame1"));
     Label1 = named(new QLabel(QStringLiteral("内容："), Frame1), QStringLiteral("Label1"));
     Text1 = named(new QLineEdit(Frame1), QStringLiteral("Text1"));
@@ -193,7 +205,10 @@ Wiz3frm::Wiz3frm(TableWizardValues &values, QWidget *parent)
     settings->addWidget(txtWidth, 4, 1, Qt::AlignLeft);
     settings->addWidget(chkHeight, 4, 2);
     settings->addWidget(txtHeight, 4, 3, Qt::AlignLeft);
+}
 
+void Wiz3frm::placeFrameAndButton()
+{
     Command1 = plainButton(this, QStringLiteral("Command1"), QStringLiteral("OK"));
     connect(Command1, &QPushButton::clicked, this, &Wiz3frm::Command1_Click);
 
@@ -205,7 +220,10 @@ Wiz3frm::Wiz3frm(TableWizardValues &values, QWidget *parent)
     Command1->setGeometry(Frame1->geometry().right() + 1 - buttonSize.width(), buttonTop, buttonSize.width(),
                           buttonSize.height());
     setFixedSize(Frame1->geometry().right() + 1 + Margin, buttonTop + buttonSize.height() + Margin);
+}
 
+void Wiz3frm::showOpeningState()
+{
     // The opening state: the first cell's lists at their first entries, everything else
     // unticked and empty, the chosen size laid out, every cell of it never set.
     sel1->setChecked(true);

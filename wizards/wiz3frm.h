@@ -46,6 +46,10 @@ public:
     QPushButton *Command1; // "OK"
 
 private:
+    void buildCellGrid();
+    void buildSettingsFrame();
+    void placeFrameAndButton();
+    void showOpeningState();
     void SelLbl_Click(int index);
     void stepSelection(int across, int down);
     void Command1_Click();

@@ -1,4 +1,4 @@
-#include "dialogs/hyoufrm.h"
+#include "dialogs/tablefrm.h"
 #include "dialogs/dialogresult.h"
 
 #include "dialogs/dialogwidgets.h"

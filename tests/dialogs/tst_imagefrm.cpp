@@ -1,5 +1,5 @@
 #include "dialogdriver.h"
-#include "dialogs/imgform.h"
+#include "dialogs/imagefrm.h"
 #include "scriptedinteraction.h"
 
 #include <QCheckBox>
@@ -220,4 +220,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestImgForm)
-#include "tst_imgform.moc"
+#include "tst_imagefrm.moc"

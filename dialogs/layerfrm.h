@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/layervalue.h"
-#include "dialogs/tickedvalue.h"
+#include "dialogs/tickedrow.h"
 #include "platform/commandwiring.h"
 #include "platform/interaction.h"
 
@@ -31,10 +31,10 @@ public:
     QLabel *Label2; // "上端からの距離"
     QLineEdit *Text2;
     QLabel *Label3;            // note on enclosing layers
-    TickedValue widthRow;      // chkWidth + txtWidth
-    TickedValue heightRow;     // chkHeight + txtHeight
-    TickedValue backgroundRow; // Check1 + Text3
-    TickedValue bgcolorRow;    // Check2 + Text4
+    TickedRow widthRow;      // chkWidth + txtWidth
+    TickedRow heightRow;     // chkHeight + txtHeight
+    TickedRow backgroundRow; // Check1 + Text3
+    TickedRow bgcolorRow;    // Check2 + Text4
     QPushButton *Command1;     // "参照"
     QLabel *Label4;            // note on browsers
     QPushButton *Command2;     // "OK"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/iframevalue.h"
-#include "dialogs/tickedvalue.h"
+#include "dialogs/tickedrow.h"
 #include "platform/commandwiring.h"
 #include "platform/interaction.h"
 
@@ -31,7 +31,7 @@ public:
     QPushButton *Command2; // "参照"
     QLabel *lblName;       // "フレーム名"
     QLineEdit *txtName;
-    TickedValue alignRow; // chkAlign + lstAlign
+    TickedRow alignRow; // chkAlign + lstAlign
     QLabel *lblWidth;     // "幅"
     QLineEdit *txtWidth;
     QLabel *lblHeight; // "高さ"

@@ -1,4 +1,4 @@
-#include "dialogs/imgform.h"
+#include "dialogs/imagefrm.h"
 #include "dialogs/dialogresult.h"
 
 #include "dialogs/dialogwidgets.h"
@@ -44,7 +44,7 @@ imgForm::imgForm(ChoosePath choosePath, QWidget *parent)
     path->addWidget(txtSrc, 1);
     path->addWidget(Command2);
 
-    auto place = [](QGridLayout *column, const TickedValue &row) {
+    auto place = [](QGridLayout *column, const TickedRow &row) {
         const int at = column->rowCount();
         column->addWidget(row.box, at, 0, Qt::AlignTop);
         column->addWidget(row.control(), at, 1, Qt::AlignLeft | Qt::AlignTop);
@@ -52,7 +52,7 @@ imgForm::imgForm(ChoosePath choosePath, QWidget *parent)
     };
     auto field = [this, place](QGridLayout *column, const char *boxName, const QString &caption, const char *fieldName,
                                const TickedText &text, int width) {
-        TickedValue row =
+        TickedRow row =
             tickedField(this, QLatin1String(boxName), caption, QLatin1String(fieldName), text.text.value_or(QString()));
         row.field->setFixedWidth(width);
         return place(column, row);

@@ -1,4 +1,4 @@
-#include "dialogs/tdfrm.h"
+#include "dialogs/cellfrm.h"
 #include "dialogs/dialogresult.h"
 
 #include "dialogs/dialogwidgets.h"

@@ -1,5 +1,5 @@
 #include "dialogdriver.h"
-#include "dialogs/frmiframe.h"
+#include "dialogs/iframefrm.h"
 #include "scriptedinteraction.h"
 
 #include <QCheckBox>
@@ -195,4 +195,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestFrmIframe)
-#include "tst_frmiframe.moc"
+#include "tst_iframefrm.moc"

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QLabel;
+class QLayout;
 class QPushButton;
 class RgbSliderSet;
 class SourceEditor;
@@ -38,6 +39,8 @@ public:
     void paintPreview();
 
 private:
+    QLayout *buildTextColumn(const GradientState &opening);
+    QLayout *buildColorBlock(int k, const RgbChannels &initial, const QString &spokenSuffix);
     void showCode(int k);
     void keepTextSize();
 };

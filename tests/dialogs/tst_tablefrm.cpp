@@ -1,6 +1,6 @@
 #include "dialogdriver.h"
-#include "dialogs/hyoufrm.h"
-#include "dialogs/tdfrm.h"
+#include "dialogs/tablefrm.h"
+#include "dialogs/cellfrm.h"
 #include "scriptedinteraction.h"
 
 #include <QCheckBox>
@@ -298,4 +298,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestHyouFrm)
-#include "tst_hyoufrm.moc"
+#include "tst_tablefrm.moc"

@@ -1,4 +1,4 @@
-#include "dialogs/tickedvalue.h"
+#include "dialogs/tickedrow.h"
 
 #include "dialogs/dialogwidgets.h"
 #include "dialogs/rowwidgets.h"
@@ -7,43 +7,43 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-QWidget *TickedValue::control() const
+QWidget *TickedRow::control() const
 {
     if (field)
         return field;
     return list;
 }
 
-std::optional<QString> TickedValue::entry() const
+std::optional<QString> TickedRow::entry() const
 {
     if (field)
         return field->text();
     return chosenItem(list);
 }
 
-std::optional<QString> TickedValue::value() const
+std::optional<QString> TickedRow::value() const
 {
     return state().written();
 }
 
-TickedText TickedValue::state() const
+TickedText TickedRow::state() const
 {
     return {box->isChecked(), entry()};
 }
 
-TickedValue tickedField(QWidget *owner, const QString &boxName, const QString &caption, const QString &fieldName,
-                        const QString &text)
+TickedRow tickedField(QWidget *owner, const QString &boxName, const QString &caption, const QString &fieldName,
+                      const QString &text)
 {
-    TickedValue row;
+    TickedRow row;
     row.box = named(new QCheckBox(caption, owner), boxName);
     row.field = named(new QLineEdit(text, owner), fieldName);
     row.field->setAccessibleName(caption);
     return row;
 }
 
-TickedValue tickedList(QWidget *owner, const QString &boxName, const QString &caption, QListWidget *list)
+TickedRow tickedList(QWidget *owner, const QString &boxName, const QString &caption, QListWidget *list)
 {
-    TickedValue row;
+    TickedRow row;
     row.box = named(new QCheckBox(caption, owner), boxName);
     row.list = list;
     list->setAccessibleName(caption);

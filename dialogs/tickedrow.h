@@ -14,7 +14,7 @@ class QWidget;
 // A tick box and the control its value is typed or chosen in: a field or a list. The
 // control takes input whether or not the box is ticked; only what the tag gets depends on
 // the tick. The caller places the two in its layout.
-struct TickedValue {
+struct TickedRow {
     QCheckBox *box = nullptr;
     QLineEdit *field = nullptr;  // set for a typed value
     QListWidget *list = nullptr; // set for a chosen one
@@ -32,9 +32,9 @@ struct TickedValue {
 
 // An unticked box with the caption and a field holding text, made as children of owner.
 // The field carries the caption as its accessible name.
-TickedValue tickedField(QWidget *owner, const QString &boxName, const QString &caption, const QString &fieldName,
-                        const QString &text = QString());
+TickedRow tickedField(QWidget *owner, const QString &boxName, const QString &caption, const QString &fieldName,
+                      const QString &text = QString());
 
 // An unticked box with the caption, and the list (a choiceList or plainList of
 // dialogs/rowwidgets.h), which gets the caption as its accessible name.
-TickedValue tickedList(QWidget *owner, const QString &boxName, const QString &caption, QListWidget *list);
+TickedRow tickedList(QWidget *owner, const QString &boxName, const QString &caption, QListWidget *list);

@@ -1,4 +1,4 @@
-#include "dialogs/frmgrad.h"
+#include "dialogs/gradfrm.h"
 #include "dialogs/dialogresult.h"
 
 #include "dialogs/dialogwidgets.h"
@@ -40,6 +40,36 @@ frmGrad::frmGrad(QWidget *parent)
     setWindowTitle(QStringLiteral("Form2"));
     const GradientState opening;
 
+    QLayout *text = buildTextColumn(opening);
+    Label2 = named(new QLabel(QStringLiteral("←文字の先頭の色を指定して下さい"), this), QStringLiteral("Label2"));
+    Label3 = named(new QLabel(QStringLiteral("文字の末尾の色を指定して下さい→"), this), QStringLiteral("Label3"));
+    auto *grid = new QGridLayout;
+    grid->addLayout(buildColorBlock(0, opening.start, QStringLiteral("（文字の先頭）")), 0, 0, 2, 1);
+    grid->addWidget(Label2, 1, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addLayout(text, 0, 2, 2, 1);
+    grid->addWidget(Label3, 1, 3, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addLayout(buildColorBlock(1, opening.end, QStringLiteral("（文字の末尾）")), 0, 4, 2, 1);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(grid);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Reading order: the start colour on the left, the text and its buttons in the middle,
+    // the end colour on the right. The text box still has the focus as the dialog opens.
+    tabOrder({sliders[0]->redscr, sliders[0]->greenscr, sliders[0]->bluescr, Command3[0], Text1, Command1, Command2,
+              sliders[1]->redscr, sliders[1]->greenscr, sliders[1]->bluescr, Command3[1]});
+    Text1->setFocus();
+
+    connect(Command1, &QPushButton::clicked, this, &frmGrad::paintPreview);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::accept);
+    // Connected after the opening text went in, so that text keeps its 22 points.
+    connect(Text1, &SourceEditor::changed, this, &frmGrad::keepTextSize);
+
+    paintPreview();
+}
+
+// The text to colour with its preview button, and OK at the foot.
+QLayout *frmGrad::buildTextColumn(const GradientState &opening)
+{
     Label1 = named(new QLabel(QStringLiteral("グラデーションさせる文字列を指定して下さい↓"), this),
                    QStringLiteral("Label1"));
     Text1 = named(new SourceEditor(this), QStringLiteral("Text1"));
@@ -51,35 +81,6 @@ frmGrad::frmGrad(QWidget *parent)
     Text1->setAccessibleName(Label1->text());
     Label1->setBuddy(Text1);
     Command1 = plainButton(this, QStringLiteral("Command1"), QStringLiteral("プレビュー"));
-    Label2 = named(new QLabel(QStringLiteral("←文字の先頭の色を指定して下さい"), this), QStringLiteral("Label2"));
-    Label3 = named(new QLabel(QStringLiteral("文字の末尾の色を指定して下さい→"), this), QStringLiteral("Label3"));
-
-    const std::array<RgbChannels, 2> initial = {opening.start, opening.end};
-    const std::array<QString, 2> spokenSuffixes = {QStringLiteral("（文字の先頭）"), QStringLiteral("（文字の末尾）")};
-    std::array<QVBoxLayout *, 2> blocks{};
-    for (int k = 0; k < 2; ++k) {
-        const QString suffix = QStringLiteral("(%1)").arg(k);
-        RgbSliderOptions options;
-        options.orientation = Qt::Vertical;
-        options.initial = initial[size_t(k)];
-        options.troughStep = 16;
-        options.nameSuffix = suffix;
-        options.spokenSuffix = spokenSuffixes[size_t(k)];
-        RgbSliderSet *set = sliders[size_t(k)] = new RgbSliderSet(this, options);
-        alllbl[size_t(k)] = set->alllbl;
-        set->alllbl->setFixedSize(MixWidth, MixHeight);
-        Command3[size_t(k)] = plainButton(this, QStringLiteral("Command3") + suffix, QStringLiteral("反転"));
-        Command3[size_t(k)]->setAccessibleName(QStringLiteral("反転") + options.spokenSuffix);
-        showCode(k);
-        // The sliders only show the colour; the preview waits for "プレビュー".
-        connect(set, &RgbSliderSet::changed, this, [this, k] { showCode(k); });
-        connect(Command3[size_t(k)], &QPushButton::clicked, set, &RgbSliderSet::invert);
-
-        auto *block = blocks[size_t(k)] = new QVBoxLayout;
-        block->addWidget(set->alllbl, 0, Qt::AlignHCenter);
-        block->addLayout(set->sliderLayout());
-        block->addWidget(Command3[size_t(k)], 0, Qt::AlignHCenter);
-    }
     Command2 = plainButton(this, QStringLiteral("Command2"), QStringLiteral("OK"));
 
     auto *top = new QVBoxLayout;
@@ -88,36 +89,34 @@ frmGrad::frmGrad(QWidget *parent)
     top->addWidget(Command1, 0, Qt::AlignHCenter);
     top->addStretch();
     top->addWidget(Command2, 0, Qt::AlignHCenter);
+    return top;
+}
 
-    auto *grid = new QGridLayout;
-    grid->addLayout(blocks[0], 0, 0, 2, 1);
-    grid->addWidget(Label2, 1, 1, Qt::AlignLeft | Qt::AlignVCenter);
-    grid->addLayout(top, 0, 2, 2, 1);
-    grid->addWidget(Label3, 1, 3, Qt::AlignRight | Qt::AlignVCenter);
-    grid->addLayout(blocks[1], 0, 4, 2, 1);
-    auto *layout = new QHBoxLayout(this);
-    layout->addLayout(grid);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+// One end's colour: the mixed colour over its sliders and the button that inverts it.
+QLayout *frmGrad::buildColorBlock(int k, const RgbChannels &initial, const QString &spokenSuffix)
+{
+    const QString suffix = QStringLiteral("(%1)").arg(k);
+    RgbSliderOptions options;
+    options.orientation = Qt::Vertical;
+    options.initial = initial;
+    options.troughStep = 16;
+    options.nameSuffix = suffix;
+    options.spokenSuffix = spokenSuffix;
+    RgbSliderSet *set = sliders[size_t(k)] = new RgbSliderSet(this, options);
+    alllbl[size_t(k)] = set->alllbl;
+    set->alllbl->setFixedSize(MixWidth, MixHeight);
+    Command3[size_t(k)] = plainButton(this, QStringLiteral("Command3") + suffix, QStringLiteral("反転"));
+    Command3[size_t(k)]->setAccessibleName(QStringLiteral("反転") + spokenSuffix);
+    showCode(k);
+    // The sliders only show the colour; the preview waits for "プレビュー".
+    connect(set, &RgbSliderSet::changed, this, [this, k] { showCode(k); });
+    connect(Command3[size_t(k)], &QPushButton::clicked, set, &RgbSliderSet::invert);
 
-    // Reading order: the start colour on the left, the text and its buttons in the middle,
-    // the end colour on the right. The text box still has the focus as the dialog opens.
-    QWidget *previous = nullptr;
-    const QList<QWidget *> readingOrder = {
-        sliders[0]->redscr, sliders[0]->greenscr, sliders[0]->bluescr,  Command3[0],         Text1,      Command1,
-        Command2,           sliders[1]->redscr,   sliders[1]->greenscr, sliders[1]->bluescr, Command3[1]};
-    for (QWidget *control : readingOrder) {
-        if (previous)
-            setTabOrder(previous, control);
-        previous = control;
-    }
-    Text1->setFocus();
-
-    connect(Command1, &QPushButton::clicked, this, &frmGrad::paintPreview);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::accept);
-    // Connected after the opening text went in, so that text keeps its 22 points.
-    connect(Text1, &SourceEditor::changed, this, &frmGrad::keepTextSize);
-
-    paintPreview();
+    auto *block = new QVBoxLayout;
+    block->addWidget(set->alllbl, 0, Qt::AlignHCenter);
+    block->addLayout(set->sliderLayout());
+    block->addWidget(Command3[size_t(k)], 0, Qt::AlignHCenter);
+    return block;
 }
 
 GradientState frmGrad::state() const

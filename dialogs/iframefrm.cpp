@@ -1,4 +1,4 @@
-#include "dialogs/frmiframe.h"
+#include "dialogs/iframefrm.h"
 #include "dialogs/dialogresult.h"
 
 #include "dialogs/dialogwidgets.h"

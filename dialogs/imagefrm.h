@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/imagevalue.h"
-#include "dialogs/tickedvalue.h"
+#include "dialogs/tickedrow.h"
 #include "platform/commandwiring.h"
 #include "platform/interaction.h"
 
@@ -32,14 +32,14 @@ public:
     QLabel *lblSrc; // "表示ファイルの指定"
     QLineEdit *txtSrc;
     QPushButton *Command2; // "参照"
-    TickedValue alignRow;  // chkAlign + lstAlign
-    TickedValue altRow;    // chkAlt + txtAlt
-    TickedValue widthRow;  // chkWidth + txtWidth
-    TickedValue heightRow; // chkHeight + txtHeight
-    TickedValue borderRow; // chkBorder + txtBorder
-    TickedValue hspaceRow; // chkHspace + txtHspace
-    TickedValue vspaceRow; // chkVspace + txtVspace
-    TickedValue lowsrcRow; // chkLowsrc + txtLowsrc
+    TickedRow alignRow;  // chkAlign + lstAlign
+    TickedRow altRow;    // chkAlt + txtAlt
+    TickedRow widthRow;  // chkWidth + txtWidth
+    TickedRow heightRow; // chkHeight + txtHeight
+    TickedRow borderRow; // chkBorder + txtBorder
+    TickedRow hspaceRow; // chkHspace + txtHspace
+    TickedRow vspaceRow; // chkVspace + txtVspace
+    TickedRow lowsrcRow; // chkLowsrc + txtLowsrc
     QFrame *Line1;         // under the path
     QFrame *Line2;         // between the columns
     QPushButton *Command1; // "OK"

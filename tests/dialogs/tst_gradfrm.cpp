@@ -1,5 +1,5 @@
 #include "dialogdriver.h"
-#include "dialogs/frmgrad.h"
+#include "dialogs/gradfrm.h"
 #include "dialogs/rgbsliderset.h"
 #include "platform/sourceeditor.h"
 #include "scriptedinteraction.h"
@@ -366,4 +366,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestFrmGrad)
-#include "tst_frmgrad.moc"
+#include "tst_gradfrm.moc"

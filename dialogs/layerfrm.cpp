@@ -1,4 +1,4 @@
-#include "dialogs/frmlay.h"
+#include "dialogs/layerfrm.h"
 #include "dialogs/dialogresult.h"
 
 #include "dialogs/dialogwidgets.h"
@@ -50,7 +50,7 @@ frmLay::frmLay(ChooseColor chooseColor, QWidget *parent)
     auto addTicked = [this, rows](const QString &boxName, const QString &caption, const QString &fieldName,
                                   const TickedText &text, int fieldWidth) {
         const int at = rows->rowCount();
-        TickedValue row = tickedField(this, boxName, caption, fieldName, text.text.value_or(QString()));
+        TickedRow row = tickedField(this, boxName, caption, fieldName, text.text.value_or(QString()));
         row.field->setFixedWidth(fieldWidth);
         rows->addWidget(row.box, at, 0);
         rows->addWidget(row.field, at, 1, Qt::AlignLeft);

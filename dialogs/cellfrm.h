@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/tablevalue.h"
+#include "dialogs/cellvalue.h"
 #include "platform/interaction.h"
 
 #include <QDialog>

@@ -1,5 +1,5 @@
 #include "dialogdriver.h"
-#include "dialogs/frmlay.h"
+#include "dialogs/layerfrm.h"
 #include "scriptedinteraction.h"
 
 #include <QCheckBox>
@@ -184,4 +184,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestFrmLay)
-#include "tst_frmlay.moc"
+#include "tst_layerfrm.moc"

@@ -70,13 +70,7 @@ tdfrm::tdfrm(QWidget *parent)
     Check4 = addListRow("Check4", QStringLiteral("縦の位置 (valigin)"), List2);
     Line4 = addLine("Line4");
 
-    Command1 = plainButton(this, QStringLiteral("Command1"), QStringLiteral("OK"));
-    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(rows);
-    layout->addWidget(Command1, 0, Qt::AlignRight);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    Command1 = rowsAboveOk(this, rows, QStringLiteral("Command1"));
 }
 
 CellState tdfrm::state() const

@@ -1,7 +1,10 @@
 #pragma once
 
 // Small pieces every dialog window builds its controls with.
+#include <QDialog>
+#include <QLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QString>
 #include <QWidget>
 
@@ -32,4 +35,16 @@ inline void tabOrder(std::initializer_list<QWidget *> widgets)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
+}
+
+// The dialog's rows above its OK button at the right, at a fixed size; OK accepts.
+inline QPushButton *rowsAboveOk(QDialog *dialog, QLayout *rows, const QString &okName)
+{
+    QPushButton *ok = plainButton(dialog, okName, QStringLiteral("OK"));
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    auto *layout = new QVBoxLayout(dialog);
+    layout->addLayout(rows);
+    layout->addWidget(ok, 0, Qt::AlignRight);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    return ok;
 }

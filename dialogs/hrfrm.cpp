@@ -76,13 +76,7 @@ hrfrm::hrfrm(QWidget *parent)
     rows->addWidget(Check3, rows->rowCount(), 0, 1, 2);
     Line4 = addLine(QStringLiteral("Line4"));
 
-    Command1 = plainButton(this, QStringLiteral("Command1"), QStringLiteral("OK"));
-    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(rows);
-    layout->addWidget(Command1, 0, Qt::AlignRight);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    Command1 = rowsAboveOk(this, rows, QStringLiteral("Command1"));
 }
 
 HorizontalRuleState hrfrm::state() const

@@ -58,13 +58,7 @@ frmIframe::frmIframe(ChoosePath choosePath, QWidget *parent)
     addLabelled(lblWidth, "lblWidth", QStringLiteral("幅"), txtWidth, "txtWidth", opened.width, NumberWidth);
     addLabelled(lblHeight, "lblHeight", QStringLiteral("高さ"), txtHeight, "txtHeight", opened.height, NumberWidth);
 
-    Command1 = plainButton(this, QStringLiteral("Command1"), QStringLiteral("OK"));
-    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(rows);
-    layout->addWidget(Command1, 0, Qt::AlignRight);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    Command1 = rowsAboveOk(this, rows, QStringLiteral("Command1"));
 }
 
 InlineFrameState frmIframe::state() const

@@ -76,13 +76,7 @@ frmLay::frmLay(ChooseColor chooseColor, QWidget *parent)
     Label4 = addNote(QStringLiteral("Label4"),
                      QStringLiteral("レイヤー機能に対応しているブラウザは、今のところNetscapeNavigatorのみです。"));
 
-    Command2 = plainButton(this, QStringLiteral("Command2"), QStringLiteral("OK"));
-    connect(Command2, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(rows);
-    layout->addWidget(Command2, 0, Qt::AlignRight);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    Command2 = rowsAboveOk(this, rows, QStringLiteral("Command2"));
 }
 
 LayerState frmLay::state() const

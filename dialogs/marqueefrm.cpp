@@ -67,13 +67,7 @@ Marqueefrm::Marqueefrm(QWidget *parent)
         addField("chkScrolldelay", QStringLiteral("スクロール再描画間隔"), "txtScrolldelay", opened.scrolldelay);
     Line4 = addLine("Line4");
 
-    cmdOK = plainButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(rows);
-    layout->addWidget(cmdOK, 0, Qt::AlignRight);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    cmdOK = rowsAboveOk(this, rows, QStringLiteral("cmdOK"));
 }
 
 MarqueeState Marqueefrm::state() const

@@ -16,13 +16,7 @@ hyoufrm::hyoufrm(QWidget *parent)
     auto *grid = new QGridLayout;
     rows = addTableAttributeRows(this, grid);
 
-    Command1 = plainButton(this, QStringLiteral("Command1"), QStringLiteral("OK"));
-    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addWidget(Command1, 0, Qt::AlignRight);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    Command1 = rowsAboveOk(this, grid, QStringLiteral("Command1"));
 }
 
 TableState hyoufrm::state() const

@@ -90,6 +90,13 @@ void replyWithFile(QWebEngineUrlRequestJob *job, const QString &path, const QByt
 
 void LocalPageScheme::registerScheme()
 {
+    // The engine's view is a Qt Quick widget. Drawn with OpenGL it makes the whole window
+    // composite through OpenGL on every repaint, so each key typed into the editor costs
+    // ten times what it costs in a window without it (and with no GPU, OpenGL is itself
+    // emulated in software). Drawn in software the view is an image like any other
+    // widget, and the engine needs no GPU process. A user's own choice stays.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
     if (QWebEngineUrlScheme::schemeByName(name).name() == name)
         return;
     QWebEngineUrlScheme scheme(name);

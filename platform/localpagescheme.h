@@ -20,7 +20,8 @@ namespace LocalPageScheme {
 inline constexpr char name[] = "vqfile";
 inline constexpr char host[] = "local";
 
-// Must run before the QApplication is created.
+// Must run before the QApplication is created. Also has the engine draw pages in
+// software (see the definition), which must be chosen as early.
 void registerScheme();
 
 QUrl urlForPath(const QString &path);

@@ -94,6 +94,7 @@ private Q_SLOTS:
     void showsTheCurrentBytesOnEachNavigation();
     void panesShowTheirOwnPagesAtOnce();
     void aboutBlankIsAnEmptyPage();
+    void paneShowsThePagesPixels();
     void aboutPageLargerThanSetHtmlAllows();
 
     void newWindowsAreRefused_data();
@@ -353,6 +354,16 @@ void TestBrowserView::panesShowTheirOwnPagesAtOnce()
     QCOMPARE(evalJs(second.view, QStringLiteral("document.getElementById('pic').naturalWidth")).toInt(), 3);
     QVERIFY(loads(first.view, [&] { first.view.page()->triggerAction(QWebEnginePage::Reload); }));
     QCOMPARE(textOf(first.view, QStringLiteral("t")), QStringLiteral("あ"));
+}
+
+// The pane is drawn in software: what the page paints reaches the screen.
+void TestBrowserView::paneShowsThePagesPixels()
+{
+    Pane pane;
+    QVERIFY(loads(pane.view, [&] { pane.view.navigate(QStringLiteral("about:<body style=\"background:#00ff00\">")); }));
+    QTRY_COMPARE_WITH_TIMEOUT(pane.view.grab().toImage().pixelColor(320, 240), QColor(0, 255, 0), 10000);
+    QVERIFY(loads(pane.view, [&] { pane.view.navigate(QStringLiteral("about:<body style=\"background:#0000ff\">")); }));
+    QTRY_COMPARE_WITH_TIMEOUT(pane.view.grab().toImage().pixelColor(320, 240), QColor(0, 0, 255), 10000);
 }
 
 void TestBrowserView::aboutBlankIsAnEmptyPage()

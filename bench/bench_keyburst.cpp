@@ -1,0 +1,263 @@
+// What a burst of typing costs the user's machine: 500 keys sent to the window as a fast
+// typist or a held key sends them (one every 2 ms), at 100 KB, 1 MB and 10 MB, with
+// real-time preview off and on, in each undo mode. Beside it, in the same run, a bare
+// QPlainTextEdit holding the same text takes the same keys: the floor of the widget the
+// editor is built on. Counted per key:
+// - CPU: user and system time of the whole process tree (this process and the web
+//   engine's processes it started, from /proc), from the first key until the machine has
+//   settled after the last (the preview's last load included);
+// - wall: from the first key until the last one has been handled.
+// Then the tree's proportional memory (PSS) untitled and with the 100 KB and 10 MB pages.
+// Needs a display (xvfb-run).
+#include "app/form1.h"
+#include "app/settingsstore.h"
+#include "benchsupport.h"
+#include "platform/browserview.h"
+#include "platform/localpagescheme.h"
+#include "platform/memorytuning.h"
+#include "platform/sourceeditor.h"
+#include "scriptedinteraction.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int BurstKeys = 500;
+constexpr int PaceMs = 2;
+constexpr int SettleMs = 1500; // after the last key: the preview's last load, the writer
+
+// This process and every process below it.
+std::set<int> processTree()
+{
+    std::map<int, std::vector<int>> children;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const int pid = entry.toInt(&number);
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        // pid (comm) state ppid ...; the name may hold spaces and parentheses.
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1)
+            children[fields[1].toInt()].push_back(pid);
+    }
+    std::set<int> tree{int(getpid())};
+    std::vector<int> todo{int(getpid())};
+    while (!todo.empty()) {
+        const int pid = todo.back();
+        todo.pop_back();
+        for (int child : children[pid])
+            if (tree.insert(child).second)
+                todo.push_back(child);
+    }
+    return tree;
+}
+
+// User plus system CPU time of each living process of the tree, in milliseconds.
+std::map<int, double> treeCpuMs()
+{
+    static const double tick = 1000.0 / double(sysconf(_SC_CLK_TCK));
+    std::map<int, double> cpu;
+    for (int pid : processTree()) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 12) // state is field 3 of the line: utime and stime are 14 and 15
+            cpu[pid] = (fields[11].toDouble() + fields[12].toDouble()) * tick;
+    }
+    return cpu;
+}
+
+// The CPU time the tree spent since before: a process started since counts from zero;
+// one that ended since is lost (the engine keeps its processes while the window lives).
+double cpuSince(const std::map<int, double> &before)
+{
+    double spent = 0;
+    for (const auto &[pid, ms] : treeCpuMs()) {
+        const auto earlier = before.find(pid);
+        spent += ms - (earlier == before.end() ? 0 : earlier->second);
+    }
+    return spent;
+}
+
+// Proportional set size of the tree, in megabytes.
+double treePssMb()
+{
+    double kilobytes = 0;
+    for (int pid : processTree()) {
+        QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+        if (!rollup.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : rollup.readAll().split('\n'))
+            if (line.startsWith("Pss:"))
+                kilobytes += line.mid(4).trimmed().split(' ').first().toDouble();
+    }
+    return kilobytes / 1024;
+}
+
+struct BurstCost {
+    double cpuPerKey = 0;
+    double wallPerKey = 0;
+};
+
+// Keys through the window system to whatever has the focus, one every PaceMs; a key
+// handled late delays the next, as a real sender's queue would.
+BurstCost burst(QWidget &window)
+{
+    QTest::qWait(SettleMs);
+    const std::map<int, double> cpuBefore = treeCpuMs();
+    QElapsedTimer wall;
+    wall.start();
+    for (int i = 0; i < BurstKeys; ++i) {
+        const qint64 due = qint64(i) * PaceMs;
+        while (wall.elapsed() < due)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QTest::keyClick(window.windowHandle(), Qt::Key_A);
+    }
+    QCoreApplication::processEvents();
+    const double wallMs = double(wall.nsecsElapsed()) / 1e6;
+    QTest::qWait(SettleMs);
+    return {cpuSince(cpuBefore) / BurstKeys, wallMs / BurstKeys};
+}
+
+BurstCost bareEditor(const QString &page)
+{
+    QPlainTextEdit editor;
+    editor.setPlainText(page);
+    editor.resize(800, 600);
+    editor.show();
+    editor.activateWindow();
+    if (!QTest::qWaitForWindowActive(&editor))
+        std::exit(1);
+    editor.setFocus();
+    QTextCursor middle = editor.textCursor();
+    middle.setPosition(editor.document()->characterCount() / 2);
+    editor.setTextCursor(middle);
+    return burst(editor);
+}
+
+struct Window {
+    QTemporaryDir dir;
+    SettingsStore store{dir.filePath(QStringLiteral("settings.ini"))};
+    ScriptedInteraction script;
+    Form1 form{script.interaction(), store, dir.path()};
+
+    explicit Window(const std::optional<QByteArray> &page)
+    {
+        std::optional<QString> path;
+        if (page) {
+            path = dir.filePath(QStringLiteral("page.htm"));
+            writeWholeFile(*path, *page);
+        }
+        form.load(path);
+        form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form))
+            std::exit(1);
+    }
+    ~Window()
+    {
+        script.answerMessage(MessageAnswer::No);
+        form.close();
+    }
+};
+
+BurstCost velquin(const QByteArray &page, UndoMode mode, bool preview)
+{
+    Window window(page);
+    window.form.History.setMode(mode, window.form.Text2->text());
+    if (preview)
+        window.form.Check1->click();
+    // The caret to the middle as a user would put it there: the editor has the focus.
+    window.form.Text2->setSelStart(int(window.form.Text2->text().size() / 2));
+    return burst(window.form);
+}
+
+const char *modeName(UndoMode mode)
+{
+    switch (mode) {
+    case UndoMode::Off:
+        return "no undo";
+    case UndoMode::Files:
+        return "undo in files";
+    case UndoMode::Memory:
+        return "undo in memory";
+    }
+    return "";
+}
+
+void memory(const char *label, const std::optional<QByteArray> &page)
+{
+    Window window(page);
+    QTest::qWait(3000);
+    std::printf("memory (PSS of the process tree), %-8s: %.0f MB\n", label, treePssMb());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    keepLargeBuffersForReuse(); // as the program does
+    LocalPageScheme::registerScheme();
+    QApplication app(argc, argv);
+    if (argc == 5 && QByteArray(argv[1]) == "--one") { // for a profiler: one page, mode and preview setting
+        const BurstCost cost = velquin(htmlLikeText(QByteArray(argv[2]).toLongLong()).toUtf8(),
+                                       UndoMode(QByteArray(argv[3]).toInt()), QByteArray(argv[4]) == "on");
+        std::printf("CPU %.3f ms, wall %.3f ms per key\n", cost.cpuPerKey, cost.wallPerKey);
+        return 0;
+    }
+    if (argc == 3 && QByteArray(argv[1]) == "--memory") {
+        const qsizetype bytes = QByteArray(argv[2]).toLongLong();
+        memory(argv[2], bytes ? std::optional(htmlLikeText(bytes).toUtf8()) : std::nullopt);
+        return 0;
+    }
+    std::printf("burst of %d keys, one every %d ms; CPU of the whole process tree and wall time, per key\n",
+                BurstKeys, PaceMs);
+    std::printf("%-8s %-28s %10s %10s %12s %12s\n", "page", "editor", "CPU ms", "wall ms", "CPU / bare",
+                "wall / bare");
+    const std::pair<const char *, qsizetype> sizes[] = {
+        {"100 KB", 100 * 1000}, {"1 MB", 1000 * 1000}, {"10 MB", 10 * 1000 * 1000}};
+    for (const auto &[label, bytes] : sizes) {
+        const QString text = htmlLikeText(bytes);
+        const BurstCost bare = bareEditor(text);
+        std::printf("%-8s %-28s %10.3f %10.3f\n", label, "bare QPlainTextEdit", bare.cpuPerKey, bare.wallPerKey);
+        std::fflush(stdout);
+        for (const bool preview : {false, true}) {
+            for (const UndoMode mode : {UndoMode::Off, UndoMode::Files, UndoMode::Memory}) {
+                const BurstCost cost = velquin(text.toUtf8(), mode, preview);
+                const QString name = QStringLiteral("%1, preview %2").arg(QLatin1String(modeName(mode)),
+                                                                          QLatin1String(preview ? "on" : "off"));
+                std::printf("%-8s %-28s %10.3f %10.3f %12.2f %12.2f\n", label, qPrintable(name), cost.cpuPerKey,
+                            cost.wallPerKey, cost.cpuPerKey / bare.cpuPerKey, cost.wallPerKey / bare.wallPerKey);
+                std::fflush(stdout);
+            }
+        }
+    }
+    // Each in a process of its own, so one page's freed memory does not count for the next.
+    for (const char *bytes : {"0", "100000", "10000000"}) {
+        QProcess run;
+        run.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory"), QString::fromLatin1(bytes)});
+        run.waitForFinished(120000);
+    }
+    return 0;
+}

@@ -10,9 +10,11 @@
 #include <QPointer>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
+
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <utility>
 
 namespace {
 
@@ -76,6 +78,11 @@ BrowserView::BrowserView(QWidget *parent)
     setPage(noWindows);
     refusePermissions(noWindows);
     connect(noWindows, &QWebEnginePage::loadingChanged, this, &BrowserView::onLoadingChanged);
+    connect(noWindows, &QWebEnginePage::loadFinished, this, [this] {
+        m_loading = false;
+        if (m_waiting)
+            showWaitingText();
+    });
     for (QWidget *w = previousInFocusChain(); w != this; w = w->previousInFocusChain()) {
         if ((w->focusPolicy() & Qt::TabFocus) && !isAncestorOf(w)) {
             m_tabStopBefore = w;
@@ -174,6 +181,20 @@ void BrowserView::navigateFileText(const QString &path, const QString &text, Tex
     loadAddress(LocalPageScheme::urlForPath(path), path);
 }
 
+void BrowserView::navigateFileTextWhenFree(const QString &path, const QString &text, TextEncoding encoding)
+{
+    m_waiting = WaitingText{path, text, encoding};
+    // Only a load of this same page is waited for; another page gives way at once.
+    if (!m_loading || m_lastAddress != path)
+        showWaitingText();
+}
+
+void BrowserView::showWaitingText()
+{
+    const WaitingText waiting = *std::exchange(m_waiting, std::nullopt);
+    navigateFileText(waiting.path, waiting.text, waiting.encoding);
+}
+
 void BrowserView::goBack()
 {
     if (history()->canGoBack())
@@ -187,6 +208,8 @@ void BrowserView::printPage(QPrinter *printer)
 
 void BrowserView::loadAddress(const QUrl &url, const QString &address)
 {
+    m_waiting.reset(); // this load shows something newer than the text that waited
+    m_loading = true;
     m_lastAddress = address;
     m_lastUrl = url;
     load(url);

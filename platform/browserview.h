@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <QWebEngineView>
 
+#include <optional>
+
 class QPrinter;
 class QWebEngineLoadingInfo;
 class LocalPageSchemeHandler;
@@ -29,6 +31,10 @@ public:
     // This text shown at the file's address, encoded in the file's encoding with CR LF
     // appended, as the file would hold it; nothing is read from or written to the disk.
     void navigateFileText(const QString &path, const QString &text, TextEncoding encoding);
+    // The same, at the engine's pace: while a load of this page runs, the text waits for
+    // it to end, replacing any text that waited before it. Typing never queues a load per
+    // key.
+    void navigateFileTextWhenFree(const QString &path, const QString &text, TextEncoding encoding);
 
     void goBack();
     void printPage(QPrinter *printer);
@@ -52,6 +58,7 @@ private:
     void keepTabPlace(QWidget *focusWidget);
     void loadAddress(const QUrl &url, const QString &address);
     void onLoadingChanged(const QWebEngineLoadingInfo &info);
+    void showWaitingText();
 
     LocalPageSchemeHandler *m_handler;
     // The Tab stop before the pane when it was made: the engine's focus widget comes
@@ -59,4 +66,11 @@ private:
     QPointer<QWidget> m_tabStopBefore;
     QString m_lastAddress;
     QUrl m_lastUrl; // what m_lastAddress was turned into, to recognise its failure
+    bool m_loading = false;
+    struct WaitingText {
+        QString path;
+        QString text;
+        TextEncoding encoding;
+    };
+    std::optional<WaitingText> m_waiting; // the newest text typed while a load ran
 };

@@ -19,7 +19,11 @@ void RefreshPreview(BrowserView &browser, BackgroundWriter &writer, const Previe
         browser.navigate(previewAddress(source.text));
         return;
     }
-    browser.navigateFileText(source.previewFile, source.text, source.encoding);
+    // Keys typed while the engine loads only replace the text its next load shows.
+    if (trigger == PreviewTrigger::Change)
+        browser.navigateFileTextWhenFree(source.previewFile, source.text, source.encoding);
+    else
+        browser.navigateFileText(source.previewFile, source.text, source.encoding);
     // Characters the document's encoding cannot hold still show in the page. The preview
     // file is rewritten on every keystroke and is worthless after a crash: no flush.
     writer.postLatest(source.previewFile, [file = source.previewFile, text = source.text, encoding = source.encoding] {

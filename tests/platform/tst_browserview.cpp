@@ -95,6 +95,7 @@ private Q_SLOTS:
     void panesShowTheirOwnPagesAtOnce();
     void aboutBlankIsAnEmptyPage();
     void paneShowsThePagesPixels();
+    void typingWaitsForTheEngine();
     void aboutPageLargerThanSetHtmlAllows();
 
     void newWindowsAreRefused_data();
@@ -364,6 +365,25 @@ void TestBrowserView::paneShowsThePagesPixels()
     QTRY_COMPARE_WITH_TIMEOUT(pane.view.grab().toImage().pixelColor(320, 240), QColor(0, 255, 0), 10000);
     QVERIFY(loads(pane.view, [&] { pane.view.navigate(QStringLiteral("about:<body style=\"background:#0000ff\">")); }));
     QTRY_COMPARE_WITH_TIMEOUT(pane.view.grab().toImage().pixelColor(320, 240), QColor(0, 0, 255), 10000);
+}
+
+// Texts handed over faster than the engine loads them: one load at a time, the ones
+// typed meanwhile only replace the waiting text, and the newest is what shows at the end.
+void TestBrowserView::typingWaitsForTheEngine()
+{
+    Pane pane;
+    const QString path = inPages(QStringLiteral("typed.htm$.tmp"));
+    QVERIFY(loads(pane.view, [&] {
+        pane.view.navigateFileText(path, QStringLiteral("<p id=\"t\">0</p>"), TextEncoding::System);
+    }));
+    QSignalSpy started(&pane.view, &QWebEngineView::loadStarted);
+    QSignalSpy finished(&pane.view, &QWebEngineView::loadFinished);
+    constexpr int keys = 40;
+    for (int i = 1; i <= keys; ++i)
+        pane.view.navigateFileTextWhenFree(path, QStringLiteral("<p id=\"t\">%1</p>").arg(i), TextEncoding::System);
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(pane.view, QStringLiteral("t")), QString::number(keys), 15000);
+    QVERIFY2(started.size() <= 2, qPrintable(QString::number(started.size())));
+    QCOMPARE(finished.size(), started.size());
 }
 
 void TestBrowserView::aboutBlankIsAnEmptyPage()

@@ -2,6 +2,7 @@
 
 #include "platform/fragmentwalk.h"
 #include "platform/standindrawing.h"
+#include "platform/textencoding.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
@@ -43,6 +44,7 @@ SourceEditor::SourceEditor(QWidget *parent)
     setUndoRedoEnabled(false);
     // The program shows its own Edit menu on a right click.
     setContextMenuPolicy(Qt::NoContextMenu);
+    paintStrayBytesIn(*document());
     connect(document(), &QTextDocument::contentsChange, this, &SourceEditor::onContentsChange);
     m_fillTimer = new QTimer(this);
     m_fillTimer->setSingleShot(true);
@@ -332,6 +334,7 @@ void SourceEditor::printSelection(QPrinter *printer) const
 {
     QTextDocument page;
     page.setDefaultFont(font());
+    paintStrayBytesIn(page);
     QTextCursor(&page).insertFragment(textCursor().selection());
     // Laid out for the printer's page, so the print has only the selection on it
     // (an unpaginated document would get page numbers added).
@@ -454,6 +457,18 @@ void SourceEditor::insertFromMimeData(const QMimeData *source)
 {
     if (isReadOnly() || !source || !source->hasText()) {
         QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    // Stray bytes have to be drawn as stand-ins, which the model's own replacement does;
+    // every line break still becomes CR LF.
+    if (holdsStrayBytes(source->text())) {
+        const QString text = withCrLfBreaks(source->text());
+        const int start = selStart();
+        replaceRange(start, selLength(), text);
+        setSelStart(start + int(text.size()));
+        ensureCursorVisible();
+        m_changePending = true;
+        flushChange();
         return;
     }
     // Inserted like typing, but in a format without marks, so that every line break of

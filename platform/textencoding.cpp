@@ -161,20 +161,17 @@ int multiByteLength(const unsigned char *p, qsizetype left)
     return 0;
 }
 
-struct StrayByteReading {
-    QString text;
-    qsizetype sequences = 0; // valid sequences of two or more bytes
-    qsizetype strays = 0;
-};
-
-// UTF-8 in which every byte outside a valid sequence stands as its stray-byte character.
-StrayByteReading decodeUtf8KeepingStrays(QByteArrayView bytes)
+// UTF-8 in which every byte outside a valid sequence stands as its stray-byte
+// character; nothing when there are fewer than strayByteRatio valid multi-byte
+// sequences a stray byte. Text in another encoding gives up as soon as the bytes left
+// could no longer make up for the stray bytes met, so it costs little to try.
+std::optional<QString> decodeUtf8KeepingStrays(QByteArrayView bytes)
 {
-    StrayByteReading reading;
-    QString &text = reading.text;
-    text.reserve(bytes.size());
+    QString text;
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
     const qsizetype n = bytes.size();
+    qsizetype sequences = 0; // valid sequences of two or more bytes
+    qsizetype strays = 0;
     qsizetype i = 0;
     while (i < n) {
         qsizetype ascii = i;
@@ -188,8 +185,10 @@ StrayByteReading decodeUtf8KeepingStrays(QByteArrayView bytes)
         const int length = multiByteLength(p + i, n - i);
         if (length == 0) {
             text += strayByteCharacter(p[i]);
-            ++reading.strays;
+            ++strays;
             ++i;
+            if (strayByteRatio * strays > sequences + (n - i) / 2)
+                return std::nullopt;
             continue;
         }
         char32_t codePoint = p[i] & (0x7F >> length);
@@ -201,10 +200,12 @@ StrayByteReading decodeUtf8KeepingStrays(QByteArrayView bytes)
         } else {
             text += QChar(char16_t(codePoint));
         }
-        ++reading.sequences;
+        ++sequences;
         i += length;
     }
-    return reading;
+    if (sequences < strayByteRatio * strays)
+        return std::nullopt;
+    return text;
 }
 
 // Bytes read in a UTF-8 row: after its mark, exactly, or keeping stray bytes when the
@@ -222,10 +223,7 @@ std::optional<QString> decodeUtf8Row(const QByteArray &bytes, const EncodingRow 
     if (encoding != QStringConverter::Utf8 ||
         (mark.empty() && bytes.startsWith(byteOrderMark(TextEncoding::Utf8WithBom))))
         return std::nullopt;
-    StrayByteReading reading = decodeUtf8KeepingStrays(body);
-    if (reading.sequences < strayByteRatio * reading.strays)
-        return std::nullopt;
-    return std::move(reading.text);
+    return decodeUtf8KeepingStrays(body);
 }
 
 // When bytes are valid in both Japanese encodings, the wrong reading tends to come

@@ -459,16 +459,17 @@ void SourceEditor::insertFromMimeData(const QMimeData *source)
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
-    // Stray bytes have to be drawn as stand-ins, which the model's own replacement does;
-    // every line break still becomes CR LF.
+    // Stray bytes have to be drawn as stand-ins, and read back from the document like
+    // anything typed; every line break still becomes CR LF.
     if (holdsStrayBytes(source->text())) {
-        const QString text = withCrLfBreaks(source->text());
-        const int start = selStart();
-        replaceRange(start, selLength(), text);
-        setSelStart(start + int(text.size()));
+        QTextCursor c = textCursor();
+        const QTextCharFormat format = unmarkedFormat(c.charFormat());
+        c.beginEditBlock();
+        c.removeSelectedText();
+        drawModelText(c, withCrLfBreaks(source->text()), format);
+        c.endEditBlock();
+        setTextCursor(c);
         ensureCursorVisible();
-        m_changePending = true;
-        flushChange();
         return;
     }
     // Inserted like typing, but in a format without marks, so that every line break of

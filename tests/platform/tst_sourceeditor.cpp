@@ -455,6 +455,8 @@ private Q_SLOTS:
                                      << (QStringLiteral("x") + kStrayE9 + QStringLiteral("\ny") + kStray80)
                                      << (QStringLiteral("[\nx") + kStrayE9 + QStringLiteral("\r\ny") + kStray80 +
                                          QStringLiteral("\n]"));
+        QTest::newRow("stray byte over a lone LF") << lines << 1 << 1 << (kStray80 + QStringLiteral("\r"))
+                                                   << (QStringLiteral("[") + kStray80 + QStringLiteral("\r\n\n]"));
     }
 
     void paste()

@@ -754,14 +754,31 @@ private Q_SLOTS:
         QCOMPARE(changes->count(), 0);
     }
 
+    void printSelection_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("bold lines") << QStringLiteral("alpha beta\r\ngamma delta") << 6 << 9 // "beta\r\ngam"
+                                    << QStringLiteral("beta gam");
+        // The box of a stray byte prints with its hex value.
+        QTest::newRow("stray byte") << (QStringLiteral("a caf") + kStrayE9 + QStringLiteral("s b")) << 2 << 5
+                                    << QStringLiteral("caf E9 s");
+    }
+
     void printSelection()
     {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, printed);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString pdf = dir.filePath(QStringLiteral("selection.pdf"));
-        editor->setText(QStringLiteral("alpha beta\r\ngamma delta"));
-        editor->setSelStart(6);
-        editor->setSelLength(9); // "beta\r\ngam"
+        editor->setText(text);
+        editor->setSelStart(start);
+        editor->setSelLength(length);
         editor->setSelBold(true);
 
         QPrinter printer;
@@ -777,8 +794,7 @@ private Q_SLOTS:
         process.start(tool, {pdf, QStringLiteral("-")});
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitCode(), 0);
-        const QString printed = QString::fromUtf8(process.readAllStandardOutput()).simplified();
-        QCOMPARE(printed, QStringLiteral("beta gam"));
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).simplified(), printed);
     }
 
     // A change handler that lets events run (as the real-time preview does) must not

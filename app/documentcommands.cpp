@@ -177,8 +177,13 @@ bool DocumentCommands::writeDocument(const QString &path)
     if (!canEncode(text, document.encoding)) {
         MessageRequest request;
         request.title = QStringLiteral("Velquin");
-        request.text = QStringLiteral("この文書には %1 で表せない文字が含まれています。\nUTF-8 で保存しますか？")
-                           .arg(encodingDisplayName(document.encoding));
+        // Stray bytes are written only in UTF-8; when they alone stand in the way, the
+        // question says so rather than speak of characters.
+        request.text = canEncode(withoutStrayBytes(text), document.encoding)
+                           ? QStringLiteral("この文書には %1 で書けないバイト（編集画面で枠に入れて 16 進数で表示して"
+                                            "いるもの）が含まれています。\nUTF-8 で保存しますか？")
+                           : QStringLiteral("この文書には %1 で表せない文字が含まれています。\nUTF-8 で保存しますか？");
+        request.text = request.text.arg(encodingDisplayName(document.encoding));
         request.buttons = MessageButtons::YesNo;
         request.icon = MessageIcon::Warning;
         if (m_window.interaction.message(m_window.window, request) != MessageAnswer::Yes)

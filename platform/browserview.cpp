@@ -155,8 +155,10 @@ void BrowserView::navigate(const QString &address)
         const QString html = address.mid(about.size());
         if (html.compare(QLatin1String("blank"), Qt::CaseInsensitive) == 0)
             loadAddress(QUrl(QStringLiteral("about:blank")), address);
-        else // served from memory: setHtml would stop at 2 MB
-            loadAddress(m_handler->addMemoryPage(html.toUtf8(), "UTF-8"), address);
+        else // served from memory: setHtml would stop at 2 MB; stray bytes go as themselves
+            loadAddress(m_handler->addMemoryPage(
+                            encodeText(html, TextEncoding::System, Unencodable::AsCharacterReference).bytes, "UTF-8"),
+                        address);
         return;
     }
     m_handler->setPage(address, {});

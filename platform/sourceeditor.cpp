@@ -2,6 +2,7 @@
 
 #include "platform/fragmentwalk.h"
 #include "platform/standindrawing.h"
+#include "platform/textencoding.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
@@ -43,6 +44,7 @@ SourceEditor::SourceEditor(QWidget *parent)
     setUndoRedoEnabled(false);
     // The program shows its own Edit menu on a right click.
     setContextMenuPolicy(Qt::NoContextMenu);
+    paintStrayBytesIn(*document());
     connect(document(), &QTextDocument::contentsChange, this, &SourceEditor::onContentsChange);
     m_fillTimer = new QTimer(this);
     m_fillTimer->setSingleShot(true);
@@ -332,6 +334,7 @@ void SourceEditor::printSelection(QPrinter *printer) const
 {
     QTextDocument page;
     page.setDefaultFont(font());
+    paintStrayBytesIn(page);
     QTextCursor(&page).insertFragment(textCursor().selection());
     // Laid out for the printer's page, so the print has only the selection on it
     // (an unpaginated document would get page numbers added).
@@ -454,6 +457,19 @@ void SourceEditor::insertFromMimeData(const QMimeData *source)
 {
     if (isReadOnly() || !source || !source->hasText()) {
         QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    // Stray bytes have to be drawn as stand-ins, and read back from the document like
+    // anything typed; every line break still becomes CR LF.
+    if (holdsStrayBytes(source->text())) {
+        QTextCursor c = textCursor();
+        const QTextCharFormat format = unmarkedFormat(c.charFormat());
+        c.beginEditBlock();
+        c.removeSelectedText();
+        drawModelText(c, withCrLfBreaks(source->text()), format);
+        c.endEditBlock();
+        setTextCursor(c);
+        ensureCursorVisible();
         return;
     }
     // Inserted like typing, but in a format without marks, so that every line break of

@@ -2,7 +2,11 @@
 
 #include "platform/fragmentwalk.h"
 #include "platform/standins.h"
+#include "platform/textencoding.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -10,6 +14,7 @@
 namespace {
 
 constexpr int kShownCharacter = QTextFormat::UserProperty + 0x5e1;
+constexpr int kStrayByteObject = QTextFormat::UserObject + 0x5e1;
 // Ranges up to this many characters are read one character at a time, which avoids
 // copying a whole (possibly huge) fragment for one keystroke.
 constexpr int kSmallRange = 64;
@@ -17,8 +22,64 @@ constexpr int kSmallRange = 64;
 QTextCharFormat markedFormat(QTextCharFormat format, QChar original)
 {
     format.setProperty(kShownCharacter, int(original.unicode()));
+    if (shownAs(original) == kStrayByteShown)
+        format.setObjectType(kStrayByteObject);
     return format;
 }
+
+// Paints a stray byte as its two hex digits in a box, in a smaller font than the text
+// around it; the box is as tall as the text's capitals, so lines keep their height.
+class StrayByteBoxes : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    using QObject::QObject;
+
+    QSizeF intrinsicSize(QTextDocument *document, int, const QTextFormat &format) override
+    {
+        const QFontMetricsF text(textFont(document, format));
+        const QFontMetricsF digits(digitFont(document, format));
+        return {digits.horizontalAdvance(QStringLiteral("DD")) + 2 * padding(text), text.ascent()};
+    }
+
+    void drawObject(QPainter *painter, const QRectF &rect, QTextDocument *document, int,
+                    const QTextFormat &format) override
+    {
+        const QTextCharFormat charFormat = format.toCharFormat();
+        const QChar shown(char16_t(charFormat.intProperty(kShownCharacter)));
+        const QString hex = QStringLiteral("%1").arg(strayByteOf(shown), 2, 16, QLatin1Char('0')).toUpper();
+        const qreal inset = padding(QFontMetricsF(textFont(document, format))) / 2;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        QPen pen = painter->pen();
+        pen.setWidthF(1);
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(rect.adjusted(inset, inset, -inset, 0));
+        painter->setFont(digitFont(document, format));
+        painter->drawText(rect, Qt::AlignCenter, hex);
+        painter->restore();
+    }
+
+private:
+    static QFont textFont(const QTextDocument *document, const QTextFormat &format)
+    {
+        return format.toCharFormat().font().resolve(document->defaultFont());
+    }
+
+    static QFont digitFont(const QTextDocument *document, const QTextFormat &format)
+    {
+        QFont font = textFont(document, format);
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * 0.7);
+        else
+            font.setPixelSize(qMax(1, font.pixelSize() * 7 / 10));
+        font.setBold(false);
+        return font;
+    }
+
+    static qreal padding(const QFontMetricsF &text) { return qMax<qreal>(2, text.ascent() / 8); }
+};
 
 // The model character a drawn character stands for, given its format.
 QChar recovered(QChar shown, const QTextCharFormat &format)
@@ -71,7 +132,13 @@ private:
 QTextCharFormat unmarkedFormat(QTextCharFormat format)
 {
     format.clearProperty(kShownCharacter);
+    format.clearProperty(QTextFormat::ObjectType);
     return format;
+}
+
+void paintStrayBytesIn(QTextDocument &document)
+{
+    document.documentLayout()->registerHandler(kStrayByteObject, new StrayByteBoxes(&document));
 }
 
 DrawnBreaks drawModelText(QTextCursor &cursor, QStringView text, const QTextCharFormat &format)
@@ -155,3 +222,5 @@ QString readModelText(const QTextDocument &document, int from, int to, DrawnBrea
         });
     return reader.take();
 }
+
+#include "standindrawing.moc"

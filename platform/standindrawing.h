@@ -17,6 +17,10 @@ class QTextDocument;
 // reads as itself.
 QTextCharFormat unmarkedFormat(QTextCharFormat format);
 
+// Lets the document paint stray-byte stand-ins as their byte in hex in a box; without
+// it they take no room. The painter belongs to the document.
+void paintStrayBytesIn(QTextDocument &document);
+
 // Inserts the model text at the cursor in this format, each line break as a block break
 // and each stand-in marked; returns the breaks drawn.
 DrawnBreaks drawModelText(QTextCursor &cursor, QStringView text, const QTextCharFormat &format);

@@ -1,6 +1,7 @@
 #include "platform/standins.h"
 
 #include "platform/crlfmodel.h"
+#include "platform/textencoding.h"
 
 QChar shownAs(QChar c)
 {
@@ -16,13 +17,17 @@ QChar shownAs(QChar c)
     case 0xFDD1:
         return QChar(0xFFFD);
     default:
+        // Only ever asked of a stray byte, never of half a surrogate pair.
+        if (c.unicode() >= firstStrayByteCharacter && c.unicode() <= lastStrayByteCharacter)
+            return kStrayByteShown;
         return c;
     }
 }
 
 bool mayStandIn(QChar drawn)
 {
-    return drawn == kBlockBreak || drawn == QChar(0x204B) || drawn == QChar(0x2400) || drawn == QChar(0xFFFD);
+    return drawn == kBlockBreak || drawn == QChar(0x204B) || drawn == QChar(0x2400) || drawn == QChar(0xFFFD) ||
+           drawn == kStrayByteShown;
 }
 
 QString drawnPlainStretch(QStringView text)
@@ -70,5 +75,13 @@ qsizetype StandInScanner::nextSpecial(qsizetype from)
         }
         best = qMin(best, m_next[k]);
     }
-    return best;
+    if (m_nextStray < from) {
+        // Most texts hold no surrogate at all: one mask test a character rules them out.
+        const char16_t *const units = m_text.utf16();
+        qsizetype at = from;
+        while (at < m_text.size() && ((units[at] & 0xFF80) != 0xDC80 || !isStrayByteAt(m_text, at)))
+            ++at;
+        m_nextStray = at;
+    }
+    return qMin(best, m_nextStray);
 }

@@ -9,10 +9,14 @@
 // What the editor's document draws for each model character. Every character is drawn
 // as itself except a few the document cannot hold as they are: a lone CR or LF is a
 // block break, and NUL, U+2029 and the two frame marks U+FDD0/U+FDD1 get a stand-in.
+// A stray byte (a lone U+DC80..U+DCFF, see textencoding.h) is drawn as an object
+// character, which the editor paints as the byte in hex in a box: one character, one
+// position, like every other stand-in.
 // A drawn stand-in carries the character it shows in its format (see standindrawing.h),
 // so the exact text can always be read back.
 
 constexpr QChar kBlockBreak = QChar::ParagraphSeparator;
+constexpr QChar kStrayByteShown = QChar::ObjectReplacementCharacter;
 
 // The drawn character of a model character.
 QChar shownAs(QChar c);
@@ -43,4 +47,5 @@ private:
 
     QStringView m_text;
     std::array<qsizetype, kSpecial.size()> m_next;
+    qsizetype m_nextStray = -1;
 };

@@ -139,6 +139,93 @@ std::optional<QString> decodeUtf8(QByteArrayView bytes, QStringConverter::Encodi
     return text;
 }
 
+// Length of the well-formed UTF-8 sequence of two or more bytes at p (Unicode's table
+// of well-formed byte sequences: no overlong forms, no surrogates, nothing past
+// U+10FFFF); 0 when none starts there.
+int multiByteLength(const unsigned char *p, qsizetype left)
+{
+    const auto trail = [p, left](int k, unsigned char low = 0x80, unsigned char high = 0xBF) {
+        return k < left && p[k] >= low && p[k] <= high;
+    };
+    const unsigned char b = p[0];
+    if (b >= 0xC2 && b <= 0xDF)
+        return trail(1) ? 2 : 0;
+    if (b >= 0xE0 && b <= 0xEF) {
+        const bool second = b == 0xE0 ? trail(1, 0xA0) : b == 0xED ? trail(1, 0x80, 0x9F) : trail(1);
+        return second && trail(2) ? 3 : 0;
+    }
+    if (b >= 0xF0 && b <= 0xF4) {
+        const bool second = b == 0xF0 ? trail(1, 0x90) : b == 0xF4 ? trail(1, 0x80, 0x8F) : trail(1);
+        return second && trail(2) && trail(3) ? 4 : 0;
+    }
+    return 0;
+}
+
+// UTF-8 in which every byte outside a valid sequence stands as its stray-byte
+// character; nothing when there are fewer than strayByteRatio valid multi-byte
+// sequences a stray byte. Text in another encoding gives up as soon as the bytes left
+// could no longer make up for the stray bytes met, so it costs little to try.
+std::optional<QString> decodeUtf8KeepingStrays(QByteArrayView bytes)
+{
+    QString text;
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype sequences = 0; // valid sequences of two or more bytes
+    qsizetype strays = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype ascii = i;
+        while (ascii < n && p[ascii] < 0x80)
+            ++ascii;
+        if (ascii > i) {
+            text += QLatin1StringView(bytes.data() + i, ascii - i);
+            i = ascii;
+            continue;
+        }
+        const int length = multiByteLength(p + i, n - i);
+        if (length == 0) {
+            text += strayByteCharacter(p[i]);
+            ++strays;
+            ++i;
+            if (strayByteRatio * strays > sequences + (n - i) / 2)
+                return std::nullopt;
+            continue;
+        }
+        char32_t codePoint = p[i] & (0x7F >> length);
+        for (int k = 1; k < length; ++k)
+            codePoint = (codePoint << 6) | (p[i + k] & 0x3F);
+        if (QChar::requiresSurrogates(codePoint)) {
+            text += QChar(QChar::highSurrogate(codePoint));
+            text += QChar(QChar::lowSurrogate(codePoint));
+        } else {
+            text += QChar(char16_t(codePoint));
+        }
+        ++sequences;
+        i += length;
+    }
+    if (sequences < strayByteRatio * strays)
+        return std::nullopt;
+    return text;
+}
+
+// Bytes read in a UTF-8 row: after its mark, exactly, or keeping stray bytes when the
+// valid sequences outnumber them enough. A file that starts with the mark gets the
+// stray-byte reading only from the row with the mark: the mark is never text there.
+std::optional<QString> decodeUtf8Row(const QByteArray &bytes, const EncodingRow &row)
+{
+    const QByteArrayView mark(row.mark.data(), qsizetype(row.mark.size()));
+    if (!bytes.startsWith(mark))
+        return std::nullopt;
+    const QByteArrayView body = QByteArrayView(bytes).sliced(mark.size());
+    const QStringConverter::Encoding encoding = mark.empty() ? systemEncoding : QStringConverter::Utf8;
+    if (std::optional<QString> text = decodeUtf8(body, encoding))
+        return text;
+    if (encoding != QStringConverter::Utf8 ||
+        (mark.empty() && bytes.startsWith(byteOrderMark(TextEncoding::Utf8WithBom))))
+        return std::nullopt;
+    return decodeUtf8KeepingStrays(body);
+}
+
 // When bytes are valid in both Japanese encodings, the wrong reading tends to come
 // out as half-width katakana, private-use characters or C1 controls, while the
 // right one gives kana and kanji.
@@ -269,7 +356,8 @@ void appendCharacterReference(char32_t codePoint, QByteArray &out)
     out += ';';
 }
 
-// UTF-8 holds every character, so only lone surrogates are unencodable here.
+// UTF-8 holds every character, so only lone surrogates are unencodable here, and of
+// those the stray-byte characters are written as their bytes.
 EncodedText encodeUtf8(QStringView text, QStringConverter::Encoding encoding, QByteArrayView mark, Unencodable policy)
 {
     EncodedText encoded;
@@ -286,8 +374,6 @@ EncodedText encodeUtf8(QStringView text, QStringConverter::Encoding encoding, QB
             return encoded;
         }
     }
-    if (policy == Unencodable::Refuse)
-        return {};
 
     out.truncate(prefix);
     qsizetype done = 0;
@@ -300,7 +386,12 @@ EncodedText encodeUtf8(QStringView text, QStringConverter::Encoding encoding, QB
             continue;
         }
         out += text.sliced(done, i - done).toUtf8();
-        appendCharacterReference(c.unicode(), out);
+        if (isStrayByteAt(text, i))
+            out += char(strayByteOf(c));
+        else if (policy == Unencodable::Refuse)
+            return {};
+        else
+            appendCharacterReference(c.unicode(), out);
         done = i + 1;
     }
     out += text.sliced(done).toUtf8();
@@ -341,10 +432,7 @@ std::optional<QString> decodeBytesIn(const QByteArray &bytes, TextEncoding encod
     if (row.icuName) {
         text = decodeExactly(bytes, encoding);
     } else {
-        const QByteArrayView mark(row.mark.data(), qsizetype(row.mark.size()));
-        if (bytes.startsWith(mark))
-            text = decodeUtf8(QByteArrayView(bytes).sliced(mark.size()),
-                              mark.empty() ? systemEncoding : QStringConverter::Utf8);
+        text = decodeUtf8Row(bytes, row);
     }
     if (text && text->contains(QChar(0)))
         return std::nullopt;
@@ -391,10 +479,7 @@ DecodedText decodeDocumentBytes(const QByteArray &bytes)
             return std::move(*japanese);
         switch (row->recognition) {
         case Recognition::Utf8:
-            if (!bytes.startsWith(mark))
-                break;
-            if (auto text = decodeUtf8(QByteArrayView(bytes).sliced(mark.size()),
-                                       mark.empty() ? systemEncoding : QStringConverter::Utf8))
+            if (auto text = decodeUtf8Row(bytes, *row))
                 return {std::move(*text), row->encoding, true};
             break;
         case Recognition::JapaneseTie:
@@ -432,6 +517,32 @@ EncodedText encodeText(const QString &text, TextEncoding encoding, Unencodable p
 bool canEncode(const QString &text, TextEncoding encoding)
 {
     return encodeText(text, encoding, Unencodable::Refuse).ok;
+}
+
+bool isStrayByteAt(QStringView text, qsizetype i)
+{
+    const char16_t c = text[i].unicode();
+    return c >= firstStrayByteCharacter && c <= lastStrayByteCharacter && (i == 0 || !text[i - 1].isHighSurrogate());
+}
+
+bool holdsStrayBytes(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isStrayByteAt(text, i))
+            return true;
+    }
+    return false;
+}
+
+QString withoutStrayBytes(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isStrayByteAt(text, i))
+            out += text[i];
+    }
+    return out;
 }
 
 QByteArray byteOrderMark(TextEncoding encoding)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -24,11 +25,47 @@ struct DecodedText {
 // byte-order mark, CP932, EUC-JP and Windows-1252. An encoding counts only when the
 // text encodes back to exactly the same bytes, so saving what was read changes nothing.
 // The byte-order mark is not part of the text.
+//
+// Stray bytes: a page that is UTF-8 apart from a few bytes that belong to no valid
+// sequence (a Latin-1 "é" pasted into a Japanese page) still reads as UTF-8 when it has
+// at least strayByteRatio valid multi-byte sequences for every such byte. Each of them
+// is kept as a stray-byte character (see below), so the page saves back byte for byte.
+// Text in the other encodings has few valid UTF-8 sequences among many invalid bytes,
+// so it still reads as before. A page that declares UTF-8 gets no more leeway than one
+// that declares nothing: with too many stray bytes it reads in the encoding that reads
+// it exactly, like any page whose declaration does not hold.
 DecodedText decodeDocumentBytes(const QByteArray &bytes);
 
+// Valid multi-byte UTF-8 sequences a page needs for each stray byte to read as UTF-8.
+inline constexpr int strayByteRatio = 3;
+
 // The text of bytes read in this encoding, mark included; nothing when they do not read
-// and write back exactly in it, or hold a NUL.
+// and write back exactly in it, or hold a NUL. UTF-8 reads stray bytes as
+// decodeDocumentBytes() does, under the same rule.
 std::optional<QString> decodeBytesIn(const QByteArray &bytes, TextEncoding encoding);
+
+// A stray byte is held in the text as the lone surrogate U+DC00 + byte (U+DC80 to
+// U+DCFF), which UTF-8 writes back as that very byte. No other encoding writes it: there
+// it is unencodable, like a character the encoding lacks, so nothing is written in a
+// meaning the page never had. A low surrogate right after a high one is half of a pair,
+// never a stray byte.
+inline constexpr char16_t firstStrayByteCharacter = 0xDC80;
+inline constexpr char16_t lastStrayByteCharacter = 0xDCFF;
+
+inline QChar strayByteCharacter(unsigned char byte)
+{
+    return QChar(char16_t(0xDC00 + byte));
+}
+
+// The byte a stray-byte character stands for.
+inline unsigned char strayByteOf(QChar c)
+{
+    return static_cast<unsigned char>(c.unicode() - 0xDC00);
+}
+
+bool isStrayByteAt(QStringView text, qsizetype i);
+bool holdsStrayBytes(QStringView text);
+QString withoutStrayBytes(QStringView text);
 
 // How characters the encoding cannot hold are written.
 enum class Unencodable {

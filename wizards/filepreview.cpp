@@ -52,14 +52,18 @@ DecodedText decodeLeading(const QByteArray &bytes, bool cut)
     if (!cut)
         return decodeDocumentBytes(bytes);
     // The limit may split a character: the shortest cut that reads as the system's
-    // encoding wins, then one in any other encoding; Windows-1252 reads every cut, so it
-    // is only the last resort.
-    for (const auto acceptable :
-         {+[](TextEncoding e) { return e == TextEncoding::System; },
-          +[](TextEncoding e) { return e != TextEncoding::Windows1252; }, +[](TextEncoding) { return true; }}) {
+    // encoding without a stray byte at its end (the split character's first bytes) wins,
+    // then one in any other encoding; Windows-1252 reads every cut, so it is only the
+    // last resort.
+    for (const auto acceptable : {+[](const DecodedText &d) {
+                                      return d.encoding == TextEncoding::System &&
+                                             (d.text.isEmpty() || !isStrayByteAt(d.text, d.text.size() - 1));
+                                  },
+                                  +[](const DecodedText &d) { return d.encoding != TextEncoding::Windows1252; },
+                                  +[](const DecodedText &) { return true; }}) {
         for (int drop = 0; drop < 4 && drop < bytes.size(); ++drop) {
             DecodedText decoded = decodeDocumentBytes(bytes.chopped(drop));
-            if (decoded.ok && acceptable(decoded.encoding))
+            if (decoded.ok && acceptable(decoded))
                 return decoded;
         }
     }

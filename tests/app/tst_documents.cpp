@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -18,6 +19,11 @@
 namespace {
 
 const QString overwriteQuestion = QStringLiteral("内容が変更されています。上書き保存しますか？");
+
+// UTF-8 but for one Latin-1 byte.
+const QByteArray strayPage =
+    "<p>\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE3\x83\x9A\xE3\x83\xBC\xE3\x82\xB8</p>\n"
+    "<p>Caf\xE9</p>\n";
 
 QStringList recentCaptions(const Form1 &f)
 {
@@ -312,6 +318,48 @@ private Q_SLOTS:
         QCOMPARE(writtenBytes(f, f.document.PreviewFile()), bytes);
         f.menu.file.fileSa->trigger();
         QCOMPARE(fileBytes(document), bytes);
+        QVERIFY(s.close());
+        m_unexpected = s.script.unexpected();
+    }
+
+    // A UTF-8 page with one Latin-1 byte opens as UTF-8: Japanese typed and pasted into it
+    // saves with Ctrl+S without a question, the byte still there, as the preview has it.
+    // Stray bytes are written only in UTF-8: saved in another encoding, the question says
+    // so, and Yes writes the page as UTF-8 with every byte as it was.
+    void strayByteSurvivesEditing()
+    {
+        Session s;
+        const QString document = s.path(QStringLiteral("stray.htm"));
+        writeBytes(document, strayPage);
+        Form1 &f = s.start(document);
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCOMPARE(f.document.encoding, TextEncoding::System);
+        QVERIFY(writtenBytes(f, f.document.PreviewFile()).contains("<p>Caf\xE9</p>"));
+
+        QWindow *window = f.windowHandle();
+        QTest::keyClick(window, Qt::Key_Home, Qt::ControlModifier);
+        QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QStringLiteral("新"), Qt::NoModifier);
+        QApplication::clipboard()->setText(QStringLiteral("しい"));
+        QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(s.script.askedOf(QStringLiteral("message")).size(), 0);
+        const QByteArray saved = "\xE6\x96\xB0\xE3\x81\x97\xE3\x81\x84" + strayPage; // 新しい first
+        QCOMPARE(fileBytes(document), saved);
+        QTest::keyClick(window, Qt::Key_F4); // 確認
+        const QByteArray preview = writtenBytes(f, f.document.PreviewFile());
+        QVERIFY2(preview.startsWith(saved.first(12)) && preview.contains("<p>Caf\xE9</p>"), preview.constData());
+
+        f.menu.file.encodingItems[4]->trigger(); // Shift_JIS
+        s.script.answerMessage(MessageAnswer::No);
+        f.menu.file.fileSa->trigger();
+        s.script.answerMessage(MessageAnswer::Yes);
+        f.menu.file.fileSa->trigger();
+        const auto messages = s.script.askedOf(QStringLiteral("message"));
+        QCOMPARE(messages.size(), 2);
+        QVERIFY2(messages[0].text.contains(QStringLiteral("Shift_JIS で書けないバイト")), qPrintable(messages[0].text));
+        QCOMPARE(fileBytes(document), saved);
+        QCOMPARE(f.document.encoding, TextEncoding::System);
         QVERIFY(s.close());
         m_unexpected = s.script.unexpected();
     }

@@ -1,6 +1,7 @@
 // libFuzzer entry for reading and saving documents. Whatever the bytes, reading and
-// saving a second time gives the bytes of the first save; and every file saves back as
-// it was, whatever its breaks, plus the final break a save adds where there was none.
+// saving a second time gives the bytes of the first save; every file saves back as it
+// was, whatever its breaks, plus the final break a save adds where there was none; and
+// the text read encodes back to exactly the bytes read.
 #include "platform/textfile.h"
 
 #include <cstddef>
@@ -45,6 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const DecodedText raw = decodeDocumentBytes(bytes);
     check(raw.ok && raw.encoding == first.encoding);
+    // The text read, stray bytes of a UTF-8 page included, encodes back to the bytes.
+    const EncodedText again = encodeText(raw.text, raw.encoding);
+    check(again.ok && again.bytes == bytes);
     // Whatever the breaks, the bytes come back, plus a final break where there was none.
     QByteArray expected = bytes;
     if (!raw.text.endsWith(u'\n') && !raw.text.endsWith(u'\r')) {

@@ -1,4 +1,5 @@
 #include "platform/sourceeditor.h"
+#include "platform/textencoding.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -52,6 +54,8 @@ const QString kNul = QString(QChar(0));
 const QString kPara = QString(QChar(0x2029));
 const QString kLine = QString(QChar(0x2028));
 const QString kEmoji = QStringLiteral("\U0001F600");
+const QString kStrayE9 = QString(strayByteCharacter(0xE9));
+const QString kStray80 = QString(strayByteCharacter(0x80));
 
 } // namespace
 
@@ -71,6 +75,15 @@ private:
         const int breaks = int(text.count(u'\r') + text.count(u'\n')) - pairs;
         QCOMPARE(editor->document()->blockCount(), breaks + 1);
         QCOMPARE(editor->document()->characterCount() - 1, text.size() - pairs);
+        // A stray byte is one object character, painted as a box of its own width.
+        int drawn = 0;
+        for (qsizetype i = 0; i < text.size(); ++i, ++drawn) {
+            if (isCrLfAt(text, i))
+                ++i;
+            else if (isStrayByteAt(text, i))
+                QVERIFY2(editor->document()->characterAt(drawn) == QChar::ObjectReplacementCharacter,
+                         qPrintable(QStringLiteral("stray byte at %1 not drawn as a box").arg(i)));
+        }
     }
 
     // Every model position reads back, a position inside a CR LF pair as the one before.
@@ -144,6 +157,11 @@ private Q_SLOTS:
         QTest::newRow("stand-in look-alikes") << QString::fromUtf16(u"\u2400\u204B\uFFFD\0\r", 5);
         QTest::newRow("outside the BMP") << (kEmoji + QStringLiteral("\r\n") + kEmoji + QStringLiteral("x"));
         QTest::newRow("Japanese") << QStringLiteral("日本語\r\nテキスト");
+        QTest::newRow("stray bytes") << (kStrayE9 + QStringLiteral("a") + kStrayE9 + kStrayE9 + kStray80 +
+                                         QStringLiteral("\r\n") + kStray80 + QStringLiteral("\n") + kStrayE9);
+        // Its second half is in the stray-byte range, but this is one character.
+        QTest::newRow("pair ending like a stray byte")
+            << (QStringLiteral("a") + QChar(0xD83D) + QChar(0xDCA9) + kStray80);
         QTest::newRow("everything") << (QStringLiteral("\r\n\n\r") + kNul + kPara + kLine + kEmoji +
                                         QStringLiteral("\r\r\n\n\t\u00A0end"));
     }
@@ -433,6 +451,12 @@ private Q_SLOTS:
                                         << QStringLiteral("[\r\nx\r\n\n]");
         QTest::newRow("no-break space and NUL") << lines << 2 << 0 << (QStringLiteral("x\u00A0y") + kNul)
                                                 << (QStringLiteral("[\nx\u00A0y") + kNul + QStringLiteral("\n]"));
+        QTest::newRow("stray bytes") << lines << 2 << 0
+                                     << (QStringLiteral("x") + kStrayE9 + QStringLiteral("\ny") + kStray80)
+                                     << (QStringLiteral("[\nx") + kStrayE9 + QStringLiteral("\r\ny") + kStray80 +
+                                         QStringLiteral("\n]"));
+        QTest::newRow("stray byte over a lone LF") << lines << 1 << 1 << (kStray80 + QStringLiteral("\r"))
+                                                   << (QStringLiteral("[") + kStray80 + QStringLiteral("\r\n\n]"));
     }
 
     void paste()
@@ -509,6 +533,31 @@ private Q_SLOTS:
         editor->copy();
         QCOMPARE(QApplication::clipboard()->text(),
                  QStringLiteral("a\nb\u00A0") + kNul + kPara + QStringLiteral("\nc"));
+    }
+
+    // Stray bytes copied and pasted by the keyboard come back as the same bytes, each
+    // drawn as a box one position wide; typing beside a box reads as itself.
+    void strayBytesCopiedAndPasted()
+    {
+        const QString strays = kStrayE9 + QStringLiteral("b") + kStray80;
+        editor->setText(QStringLiteral("a") + strays + QStringLiteral("\r\nc"));
+        editor->setSelStart(1);
+        editor->setSelLength(3);
+        QCOMPARE(editor->selText(), strays);
+        editor->copy();
+        editor->setSelStart(int(editor->text().size()));
+        changes->clear();
+        QTest::keyClick(editor.get(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClicks(editor.get(), QStringLiteral("d"));
+        QCOMPARE(editor->text(), QStringLiteral("a") + strays + QStringLiteral("\r\nc") + strays + QStringLiteral("d"));
+        QCOMPARE(changes->count(), 2);
+        verifyDrawn();
+        verifyAllPositions();
+        const QTextBlock last = editor->document()->lastBlock();
+        const QTextLine line = last.layout()->lineAt(0);
+        const qreal box = line.cursorToX(2) - line.cursorToX(1);
+        QVERIFY2(box > 0, "the box takes room");
+        QCOMPARE(line.cursorToX(4) - line.cursorToX(3), box);
     }
 
     // Qt may report an edit over more text than it touched (one edit block with
@@ -705,14 +754,31 @@ private Q_SLOTS:
         QCOMPARE(changes->count(), 0);
     }
 
+    void printSelection_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("bold lines") << QStringLiteral("alpha beta\r\ngamma delta") << 6 << 9 // "beta\r\ngam"
+                                    << QStringLiteral("beta gam");
+        // The box of a stray byte prints with its hex value.
+        QTest::newRow("stray byte") << (QStringLiteral("a caf") + kStrayE9 + QStringLiteral("s b")) << 2 << 5
+                                    << QStringLiteral("caf E9 s");
+    }
+
     void printSelection()
     {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, printed);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString pdf = dir.filePath(QStringLiteral("selection.pdf"));
-        editor->setText(QStringLiteral("alpha beta\r\ngamma delta"));
-        editor->setSelStart(6);
-        editor->setSelLength(9); // "beta\r\ngam"
+        editor->setText(text);
+        editor->setSelStart(start);
+        editor->setSelLength(length);
         editor->setSelBold(true);
 
         QPrinter printer;
@@ -728,8 +794,7 @@ private Q_SLOTS:
         process.start(tool, {pdf, QStringLiteral("-")});
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitCode(), 0);
-        const QString printed = QString::fromUtf8(process.readAllStandardOutput()).simplified();
-        QCOMPARE(printed, QStringLiteral("beta gam"));
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).simplified(), printed);
     }
 
     // A change handler that lets events run (as the real-time preview does) must not

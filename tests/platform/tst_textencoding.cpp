@@ -48,6 +48,8 @@ class TestTextEncoding : public QObject {
 private slots:
     void decode_data();
     void decode();
+    void strayBytes_data();
+    void strayBytes();
     void encode_data();
     void encode();
     void roundTripMixedText_data();
@@ -167,6 +169,68 @@ void TestTextEncoding::decode()
     QCOMPARE(decoded.text, text);
 }
 
+// A page that is UTF-8 but for a few bytes reads as UTF-8, each such byte kept as its
+// stray-byte character and written back as itself; pages in the other encodings, and
+// pages with too few valid sequences beside their stray bytes, read as before.
+void TestTextEncoding::strayBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<TextEncoding>("encoding");
+    QTest::addColumn<QString>("text"); // "~XX": the stray byte XX
+
+    // Seven valid sequences; three give room for one stray byte.
+    const QByteArray page =
+        "<p>\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE3\x83\x9A\xE3\x83\xBC\xE3\x82\xB8</p>\n";
+    const QByteArray nihongo = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E";
+    QTest::newRow("latin-1 byte in a japanese page")
+        << page + "<p>Caf\xE9</p>\n"
+        << TextEncoding::System << QStringLiteral("<p>日本語のページ</p>\n<p>Caf~E9</p>\n");
+    QTest::newRow("at the start") << "\xFF" + nihongo << TextEncoding::System << QStringLiteral("~FF日本語");
+    QTest::newRow("in the middle") << nihongo + "\x80" + nihongo + "\xC0\xAF" + nihongo << TextEncoding::System
+                                   << QStringLiteral("日本語~80日本語~C0~AF日本語");
+    QTest::newRow("character cut at the end")
+        << nihongo + nihongo + "\xE6\x97" << TextEncoding::System << QStringLiteral("日本語日本語~E6~97");
+    QTest::newRow("encoded surrogate") << nihongo + nihongo + "\xED\xA0\x80" + nihongo << TextEncoding::System
+                                       << QStringLiteral("日本語日本語~ED~A0~80日本語");
+    QTest::newRow("same byte twice") << nihongo + nihongo + "\xE9\xE9" << TextEncoding::System
+                                     << QStringLiteral("日本語日本語~E9~E9");
+    QTest::newRow("after a pair") << "\xF0\x9F\x98\x80\xB8" + nihongo << TextEncoding::System
+                                  << QStringLiteral("😀~B8日本語");
+    QTest::newRow("with a byte-order mark")
+        << "\xEF\xBB\xBF" + nihongo + "\xE9" << TextEncoding::Utf8WithBom << QStringLiteral("日本語~E9");
+    QTest::newRow("declared utf-8") << "<meta charset=\"utf-8\">" + nihongo + "\xE9" << TextEncoding::System
+                                    << QStringLiteral("<meta charset=\"utf-8\">日本語~E9");
+
+    // Fewer than three valid sequences a stray byte: the page is not taken for UTF-8.
+    QTest::newRow("too few sequences") << nihongo + "\xE9\xE9" << TextEncoding::Windows1252
+                                       << QStringLiteral("æ—¥æœ¬èªžéé");
+    QTest::newRow("windows-1252 page") << QByteArray("<p>caf\xE9s \x93na\xEFve\x94</p>") << TextEncoding::Windows1252
+                                       << QStringLiteral("<p>cafés “naïve”</p>");
+    QTest::newRow("cp932 page") << QByteArray("<p>\x93\xFA\x96\x7B\x8C\xEA\x82\xCC\x83\x79\x81\x5B\x83\x57</p>")
+                                << TextEncoding::Cp932 << QStringLiteral("<p>日本語のページ</p>");
+    QTest::newRow("euc-jp page") << QByteArray("<p>\xC6\xFC\xCB\xDC\xB8\xEC\xA4\xCE\xA5\xDA\xA1\xBC\xA5\xB8</p>")
+                                 << TextEncoding::EucJp << QStringLiteral("<p>日本語のページ</p>");
+    QTest::newRow("mostly invalid bytes") << QByteArray("\xE6\x97\xA5\xFF\xFE\xFD\xFC\xC0\x80")
+                                          << TextEncoding::Windows1252 << QStringLiteral("æ—¥ÿþýüÀ€");
+}
+
+void TestTextEncoding::strayBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(TextEncoding, encoding);
+    QFETCH(QString, text);
+
+    for (qsizetype at = text.indexOf(u'~'); at >= 0; at = text.indexOf(u'~', at + 1))
+        text.replace(at, 3, strayByteCharacter(uchar(QStringView(text).sliced(at + 1, 2).toUInt(nullptr, 16))));
+    const DecodedText decoded = decodeDocumentBytes(bytes);
+    QVERIFY(decoded.ok);
+    QCOMPARE(decoded.encoding, encoding);
+    QCOMPARE(decoded.text, text);
+    QCOMPARE(encodeText(decoded.text, decoded.encoding).bytes, bytes);
+    // Read in the encoding named, as reopening the page does, the reading is the same.
+    QCOMPARE(decodeBytesIn(bytes, encoding), std::optional<QString>(text));
+}
+
 void TestTextEncoding::encode_data()
 {
     QTest::addColumn<QString>("text");
@@ -234,8 +298,30 @@ void TestTextEncoding::encode_data()
     QTest::newRow("windows-1252 emoji referenced")
         << emoji << TextEncoding::Windows1252 << reference << true << QByteArray("a&#128512;b");
 
+    // Stray bytes are written as themselves in UTF-8 and nowhere else; only U+DC80 to
+    // U+DCFF are bytes, and a low surrogate after a high one is half of a pair.
+    const QString strays = QStringLiteral("a") + strayByteCharacter(0xE9) + 'b' + strayByteCharacter(0x80);
+    QTest::newRow("utf-8 stray bytes") << strays << TextEncoding::System << refuse << true
+                                       << QByteArray("a\xE9"
+                                                     "b\x80");
+    QTest::newRow("utf-8 with bom stray bytes") << strays << TextEncoding::Utf8WithBom << refuse << true
+                                                << QByteArray("\xEF\xBB\xBF"
+                                                              "a\xE9"
+                                                              "b\x80");
+    QTest::newRow("utf-8 pair, not a stray byte") << QString(QChar(0xD83D)) + QChar(0xDCA9) << TextEncoding::System
+                                                  << refuse << true << QByteArray("\xF0\x9F\x92\xA9");
+    QTest::newRow("utf-8 below the stray bytes")
+        << QString(QChar(0xDC7F)) << TextEncoding::System << refuse << false << QByteArray();
+    QTest::newRow("utf-8 above the stray bytes")
+        << QString(QChar(0xDD00)) << TextEncoding::System << refuse << false << QByteArray();
     for (const TextEncoding encoding : allEncodings) {
         const QByteArray name = encodingDisplayName(encoding).toUtf8();
+        if (encodingRow(encoding).icuName) {
+            QTest::addRow("%s stray byte refused", name.constData())
+                << strays << encoding << refuse << false << QByteArray();
+            QTest::addRow("%s stray byte referenced", name.constData())
+                << strays << encoding << reference << true << asciiIn("a&#56553;b&#56448;", encoding);
+        }
         QTest::addRow("%s lone high surrogate refused", name.constData())
             << loneHigh << encoding << refuse << false << QByteArray();
         QTest::addRow("%s lone high surrogate referenced", name.constData())

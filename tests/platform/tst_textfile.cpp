@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -162,6 +163,7 @@ private slots:
     void bytesSurviveReadAndWrite();
     void fixturesSurviveReadAndWrite_data();
     void fixturesSurviveReadAndWrite();
+    void strayBytesSurviveReadAndWrite();
     void unencodableText_data() { addSyncAndPlaceRows(); }
     void unencodableText();
     void writeIntoUnusableFolder_data();
@@ -455,6 +457,64 @@ void TestTextFile::fixturesSurviveReadAndWrite()
     else
         QVERIFY(once != original);
     QCOMPARE(readBytes(dir.filePath("twice.htm")), once);
+}
+
+// Bytes that belong to no UTF-8 sequence, put at random places between the characters
+// of the UTF-8 fixtures: a few beside the fixture's Japanese keep the page UTF-8, each
+// byte one stray-byte character, and every file saves back byte for byte.
+void TestTextFile::strayBytesSurviveReadAndWrite()
+{
+    const QDir folder(QStringLiteral(FIXTURE_DIR "/roundtrip"));
+    QRandomGenerator random(25);
+    int tried = 0;
+    for (const QString &name : folder.entryList({"utf-8*.htm"}, QDir::Files)) {
+        const QByteArray original = readBytes(folder.filePath(name));
+        const TextFileContent clean = readTextFromBytes(original);
+        // The stray bytes go before ASCII characters, where they join no sequence.
+        QList<qsizetype> places;
+        for (qsizetype i = name.startsWith("utf-8-bom") ? 3 : 0; i < original.size(); ++i) {
+            if (uchar(original[i]) < 0x80)
+                places.append(i);
+        }
+        const qsizetype sequences =
+            clean.text.size() - std::count_if(clean.text.begin(), clean.text.end(),
+                                              [](QChar c) { return c.unicode() < 0x80 || c.isLowSurrogate(); });
+        if (places.isEmpty() || sequences < 3)
+            continue;
+        for (int round = 0; round < 40; ++round) {
+            QByteArray bytes = original;
+            const qsizetype strays = 1 + random.bounded(qMin<qsizetype>(sequences / 3, 4));
+            QList<qsizetype> at;
+            while (at.size() < strays) {
+                const qsizetype place = places[random.bounded(places.size())];
+                if (!at.contains(place))
+                    at.append(place);
+            }
+            std::sort(at.rbegin(), at.rend());
+            for (const qsizetype i : at)
+                bytes.insert(i, char(0x80 + random.bounded(0x80)));
+
+            const TextFileContent content = readTextFromBytes(bytes);
+            const QByteArray context = (name + " with " + bytes.toHex(' ')).toUtf8();
+            QVERIFY2(content.outcome == ReadOutcome::Read, context.constData());
+            QCOMPARE(content.encoding, clean.encoding);
+            QCOMPARE(content.lineBreaks, clean.lineBreaks);
+            QCOMPARE(std::count_if(content.text.begin(), content.text.end(),
+                                   [](QChar c) { return c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF; }),
+                     strays);
+            const auto save = [](const TextFileContent &c) {
+                return textFileBytes(c.text, c.encoding, Unencodable::Refuse, c.lineBreaks, c.finalBreak);
+            };
+            // The final break a save adds to a file without one, and nothing else.
+            const QByteArray cleanSaved = save(clean).bytes;
+            QVERIFY(cleanSaved.startsWith(original));
+            const EncodedText saved = save(content);
+            QVERIFY(saved.ok);
+            QVERIFY2(saved.bytes == bytes + cleanSaved.sliced(original.size()), context.constData());
+            ++tried;
+        }
+    }
+    QVERIFY(tried >= 200);
 }
 
 void TestTextFile::unencodableText()

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMainWindow>
 
@@ -57,7 +58,8 @@ void RecoveryKeeper::settled()
     removeRecord();
     // Which document this copy has open, for the other copies' question.
     const Document &document = *m_window.document;
-    const QString named = document.isUntitled(m_window.programFolder) ? QString() : document.DocumentPath;
+    const QString named =
+        document.isUntitled(m_window.programFolder) ? QString() : QFileInfo(document.DocumentPath).absoluteFilePath();
     m_window.writer->postLatest(m_slot.openPath(), [path = m_slot.openPath(), named] {
         if (named.isEmpty()) {
             QFile::remove(path);

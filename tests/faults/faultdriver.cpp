@@ -13,7 +13,8 @@
 //   --save-loop FILE FILE  sets the two texts in turn and saves, until killed; prints
 //                          "saving: N" before and "saved: N ok|failed MS" after save N;
 //                          a text waits a second before its save, so that its recovery
-//                          record is being written while the save runs
+//                          record is written (odd saves) or being written (even saves)
+//                          when the save starts
 //   --pause MS             runs the window for MS milliseconds
 //   --fsize-limit BYTES    RLIMIT_FSIZE from now on, SIGXFSZ ignored, so a write past it
 //                          fails with EFBIG instead of killing the program
@@ -127,8 +128,13 @@ void report(const Form1 &form)
 {
     const QString texts[2] = {readUtf8(first), readUtf8(second)};
     for (qint64 n = 1;; ++n) {
+        // The history's writes go first. An odd save then starts with the text's recovery
+        // record on disk, an even one while the record is still being written.
         form.Text2->setText(texts[(n - 1) % 2]);
+        form.waitForWrites();
         pause(1000);
+        if (n % 2 == 1)
+            form.waitForWrites();
         say(QStringLiteral("saving"), QString::number(n));
         QElapsedTimer took;
         took.start();

@@ -138,6 +138,8 @@ private Q_SLOTS:
             recordsSeen += records(w).size();
         }
         qInfo("%lld records checked", qlonglong(recordsSeen));
+        // An odd save runs with its record on disk: some round was killed in one.
+        QVERIFY(recordsSeen > 0);
 
         // What a save killed between naming its file and renaming it leaves behind.
         w.writeFile(QStringLiteral("docs/.page.htm.velquin-k1ll3d"), "half");

@@ -1,5 +1,6 @@
 #include "app/diskwatch.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -44,7 +45,9 @@ void DiskWatch::follow()
 
 void DiskWatch::check()
 {
-    if (m_asking || !watched())
+    // Not in the middle of another question (the encoding question of a save): the
+    // window's activation when it closes checks again.
+    if (m_asking || QApplication::activeModalWidget() || !watched())
         return;
     const QString path = m_window.document->DocumentPath;
     if (fileStillMatches(path, m_window.document->disk)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/diskstamp.h"
 #include "platform/textencoding.h"
 #include "platform/textfile.h"
 
@@ -15,6 +16,9 @@ struct Document {
     // The user chose an encoding or line breaks the file is not written in yet: a change
     // to save, like a change of the text.
     bool formatChanged = false;
+    // The file as the program last read or saved it: a change by another program shows
+    // against it.
+    DiskStamp disk;
 
     // The file the preview is shown from, beside the document: its path followed by
     // "$.tmp"; empty while there is no document.

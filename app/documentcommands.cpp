@@ -3,6 +3,7 @@
 #include "app/documentfilters.h"
 #include "app/mainmenu.h"
 #include "app/recentfiles.h"
+#include "app/recoveryrecord.h"
 #include "app/windowtitle.h"
 #include "platform/backgroundwriter.h"
 #include "platform/commandwiring.h"
@@ -13,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
 #include <QProcess>
@@ -67,8 +69,10 @@ bool DocumentCommands::AskToSave(const QString &question)
         const MessageAnswer answer = m_window.interaction.message(m_window.window, request);
         if (answer == MessageAnswer::Cancel)
             return false;
-        if (answer == MessageAnswer::No)
+        if (answer == MessageAnswer::No) {
+            hooks.discarded();
             break;
+        }
         fileSa();
     }
     removePreviewFile();
@@ -116,15 +120,54 @@ void DocumentCommands::openUntitled(PreviewTrigger trigger)
     showDocumentText(content);
     m_window.window->setWindowTitle(untitledWindowTitle());
     m_window.refreshPreview(trigger);
+    hooks.settled();
 }
 
 bool DocumentCommands::openAtStart(const QString &path)
 {
     const TextFileContent content = readTextFileContent(path);
-    if (refusedAsNotText(path, content))
+    if (refusedAsNotText(path, content) || declinedAsOpenElsewhere(path))
         return false;
     adoptDocument(path, content, windowTitleFor(path), PreviewTrigger::Command);
     return true;
+}
+
+void DocumentCommands::openRecovered(const RecoveryRecord &record)
+{
+    if (record.documentPath.isEmpty())
+        openUntitled(PreviewTrigger::Command);
+    else
+        adoptDocument(record.documentPath, readTextFileContent(record.documentPath),
+                      windowTitleFor(record.documentPath), PreviewTrigger::Command);
+    // Saved as the ended copy would have saved it; a file changed since then is asked about.
+    Document &document = *m_window.document;
+    document.encoding = record.encoding;
+    document.lineBreaks = record.lineBreaks;
+    document.finalBreak = record.finalBreak;
+    document.formatChanged = record.formatChanged;
+    if (!record.documentPath.isEmpty())
+        document.disk = record.disk;
+    showFormat();
+    m_window.editor->setText(record.text);
+    m_window.refreshPreview(PreviewTrigger::Command);
+}
+
+void DocumentCommands::reload(bool edited)
+{
+    if (edited && !AskToSave(overwriteQuestion))
+        return;
+    const QString path = m_window.document->DocumentPath;
+    const TextFileContent content = readTextFileContent(path);
+    if (refusedAsNotText(path, content))
+        return;
+    adoptDocument(path, content, m_window.window->windowTitle(), PreviewTrigger::Document);
+}
+
+bool DocumentCommands::declinedAsOpenElsewhere(const QString &path)
+{
+    if (!hooks.openElsewhere(path))
+        return false;
+    return !askYesNo(m_window, QStringLiteral("このファイルは別の Velquin で編集中です。開きますか？"), path);
 }
 
 void DocumentCommands::openDocument(const QString &path, const QString &title)
@@ -132,7 +175,7 @@ void DocumentCommands::openDocument(const QString &path, const QString &title)
     // Read before the unsaved-changes question: a file that cannot be opened leaves the
     // current document as it is, unasked.
     const TextFileContent content = readTextFileContent(path);
-    if (refusedAsNotText(path, content) || !AskToSave(overwriteQuestion))
+    if (refusedAsNotText(path, content) || declinedAsOpenElsewhere(path) || !AskToSave(overwriteQuestion))
         return;
     adoptDocument(path, content, title, PreviewTrigger::Document);
     addRecentFile(path);
@@ -143,6 +186,7 @@ void DocumentCommands::adoptDocument(const QString &path, const TextFileContent 
 {
     Document &document = *m_window.document;
     document.adopt(path, content);
+    document.disk = stampFile(path);
     showFormat();
     // What saves killed half-way left beside the document and its preview file.
     removeStaleSaveFiles(path);
@@ -151,6 +195,7 @@ void DocumentCommands::adoptDocument(const QString &path, const TextFileContent 
     showDocumentText(content);
     m_window.window->setWindowTitle(title);
     m_window.refreshPreview(trigger);
+    hooks.settled();
 }
 
 void DocumentCommands::FileOpen()
@@ -190,14 +235,31 @@ bool DocumentCommands::writeDocument(const QString &path)
             return false;
         written.encoding = TextEncoding::System;
     }
+    if (!mayOverwrite(path))
+        return false;
     if (!written.writeTo(path, text)) {
         showMessage(QStringLiteral("ファイルに保存できませんでした。\n") + path, MessageIcon::Critical);
         return false;
     }
     document.encoding = written.encoding;
     document.formatChanged = false;
+    // Taken before any notice of the write comes: the program's own save is no change.
+    document.disk = stampFile(path);
     showFormat();
     return true;
+}
+
+bool DocumentCommands::mayOverwrite(const QString &path)
+{
+    const Document &document = *m_window.document;
+    // A file deleted meanwhile is simply written again; Save As names its own target.
+    if (path != document.DocumentPath || fileStillMatches(path, document.disk) || !QFileInfo(path).isFile())
+        return true;
+    const bool overwrite =
+        askYesNo(m_window, QStringLiteral("ファイルは開いた後に他のプログラムで変更されています。上書きしますか？"),
+                 path, MessageIcon::Warning);
+    hooks.diskChangeTold();
+    return overwrite;
 }
 
 bool DocumentCommands::fileSa()
@@ -205,7 +267,10 @@ bool DocumentCommands::fileSa()
     const Document &document = *m_window.document;
     if (document.isUntitled(m_window.programFolder))
         return FileName();
-    return writeDocument(document.DocumentPath);
+    if (!writeDocument(document.DocumentPath))
+        return false;
+    hooks.settled();
+    return true;
 }
 
 bool DocumentCommands::FileName()
@@ -221,6 +286,7 @@ bool DocumentCommands::FileName()
     m_window.window->setWindowTitle(windowTitleFor(fileNameOfPath(*chosen, nativePathStyle())));
     m_window.refreshPreview(PreviewTrigger::Document);
     addRecentFile(document.DocumentPath);
+    hooks.settled();
     return true;
 }
 
@@ -332,6 +398,17 @@ void DocumentCommands::rebuildRecentMenu()
         m_menu.mmFile->insertAction(m_menu.recentEnd, entry);
         fileSaikin << entry;
     }
+}
+
+bool askYesNo(const DocumentWindow &window, const QString &question, const QString &details, MessageIcon icon)
+{
+    MessageRequest request;
+    request.title = QStringLiteral("Velquin");
+    request.text = question;
+    request.details = details;
+    request.buttons = MessageButtons::YesNo;
+    request.icon = icon;
+    return window.interaction.message(window.window, request) == MessageAnswer::Yes;
 }
 
 std::unique_ptr<DocumentCommands> ConnectDocumentCommands(const FileMenu &file, const EditMenu &edit,

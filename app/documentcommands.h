@@ -14,6 +14,7 @@
 #include <optional>
 
 class BackgroundWriter;
+struct RecoveryRecord;
 class QAction;
 class QMainWindow;
 class SourceEditor;
@@ -28,6 +29,18 @@ struct DocumentWindow {
     BackgroundWriter *writer = nullptr; // writes and removes the preview file
     std::function<void(PreviewTrigger)> refreshPreview;
     QString programFolder;
+};
+
+// What the commands tell the parts that keep watch over the document, and ask them.
+struct DocumentHooks {
+    // The editor holds what the file holds: a document came in, or was saved.
+    std::function<void()> settled = [] {};
+    // The user chose to let the changes go.
+    std::function<void()> discarded = [] {};
+    // Save told the user of a change on disk: it is not told again.
+    std::function<void()> diskChangeTold = [] {};
+    // Whether another running copy has this document open.
+    std::function<bool(const QString &path)> openElsewhere = [](const QString &) { return false; };
 };
 
 // New, Open, Save, Save As, the recent files, paste from file, another copy of the
@@ -57,6 +70,13 @@ public:
     // untitled one. The untitled document's preview is asked for as a command's.
     bool openAtStart(const QString &path);
     void openUntitledAtStart();
+    // Start-up: a record of a copy that ended unsaved, as unsaved changes of its document.
+    void openRecovered(const RecoveryRecord &record);
+    // The document's file read again after another program changed it; with edits of the
+    // user's, after the unsaved-changes question.
+    void reload(bool edited);
+
+    DocumentHooks hooks;
 
     // The recent files, newest first, and their menu entries.
     QStringList RecentFiles;
@@ -71,6 +91,11 @@ private:
     friend std::unique_ptr<DocumentCommands> ConnectDocumentCommands(const FileMenu &, const EditMenu &,
                                                                      DocumentWindow);
     bool writeDocument(const QString &path);
+    // False when the file changed on disk since it was read or saved and the user does
+    // not want it overwritten.
+    bool mayOverwrite(const QString &path);
+    // True when another copy has the document open and the user does not want it here too.
+    bool declinedAsOpenElsewhere(const QString &path);
     void openUntitled(PreviewTrigger trigger);
     // The text of a file chosen to paste from; nothing when cancelled or not readable.
     std::optional<QString> textToPaste(const QString &filter);
@@ -90,6 +115,10 @@ private:
     DocumentWindow m_window;
     FileMenu m_menu;
 };
+
+// A Yes/No question about the document, with the file it is about below it; true for Yes.
+bool askYesNo(const DocumentWindow &window, const QString &question, const QString &details,
+              MessageIcon icon = MessageIcon::Question);
 
 // Makes the File menu and the Edit menu's paste-from-file entries live. The commands that
 // bring in a document or text give the editor the focus afterwards.

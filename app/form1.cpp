@@ -160,9 +160,12 @@ void Form1::connectCommands()
         if (const std::optional<QString> path = openPathChooser(m_interaction, over, document.DocumentPath))
             Chosen.ChosenPath = *path;
     };
-    documents = ConnectDocumentCommands(menu.file, menu.edit,
-                                        {this, Text2, m_interaction, &document, &m_writer,
-                                         [this](PreviewTrigger trigger) { RefreshPreview(trigger); }, m_programFolder});
+    const DocumentWindow documentWindow{this,           Text2,
+                                        m_interaction,  &document,
+                                        &m_writer,      [this](PreviewTrigger trigger) { RefreshPreview(trigger); },
+                                        m_programFolder};
+    documents = ConnectDocumentCommands(menu.file, menu.edit, documentWindow);
+    guards = InstallDocumentGuards(*documents, documentWindow);
     ConnectPrintCommands(menu.file, this, Text2, WebBrowser1, m_interaction);
     ConnectTagPalette(Palette, m_commands, Tags);
     ConnectEditCommands(menu.edit, menu.search, m_commands);
@@ -213,8 +216,9 @@ void Form1::load(const std::optional<QString> &commandLine)
 
     LayoutMainWindow();
 
-    bool named = false;
-    if (commandLine) {
+    // What a copy that ended unsaved left comes before the command line's document.
+    bool named = guards->recovery->offerRecovered(*documents);
+    if (commandLine && !named) {
         splashMessage(QStringLiteral("ｺﾏﾝﾄﾞﾌｧｲﾙの読み取り中"), true);
         named = documents->openAtStart(*commandLine);
     }
@@ -297,6 +301,7 @@ void Form1::closeEvent(QCloseEvent *event)
         return;
     }
     History.deleteFiles();
+    guards->recovery->endNormally();
     readCustomBoxes();
     StoredSettings stored;
     stored.recentFiles = documents->RecentFiles;

@@ -2,6 +2,7 @@
 
 #include "app/document.h"
 #include "app/documentcommands.h"
+#include "app/documentguards.h"
 #include "app/mainmenu.h"
 #include "app/storedsettings.h"
 #include "platform/backgroundwriter.h"
@@ -64,6 +65,7 @@ public:
     // files among them).
     Document document;
     std::unique_ptr<DocumentCommands> documents;
+    std::unique_ptr<DocumentGuards> guards; // recovery, the file on disk, other copies
 
     QString programFolder() const { return m_programFolder; }
     // Returns once everything handed to the disk so far (the preview file, the history

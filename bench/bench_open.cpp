@@ -46,6 +46,7 @@ int main(int argc, char *argv[])
 
     SettingsStore store(dir.filePath(QStringLiteral("settings.ini")));
     ScriptedInteraction script;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
     Form1 form(script.interaction(), store, dir.path());
     form.load(std::nullopt);
     if (!QTest::qWaitForWindowExposed(&form))

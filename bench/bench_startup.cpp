@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +29,7 @@ int child(int argc, char *argv[], QElapsedTimer &sinceMain)
     QTemporaryDir dir;
     SettingsStore store(dir.filePath(QStringLiteral("settings.ini")));
     ScriptedInteraction script;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
     Form1 form(script.interaction(), store, dir.path());
     form.load(std::nullopt);
     if (!QTest::qWaitForWindowExposed(&form))

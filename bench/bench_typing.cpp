@@ -33,6 +33,7 @@ struct TypingWindow {
     QTemporaryDir dir;
     SettingsStore store{dir.filePath(QStringLiteral("settings.ini"))};
     ScriptedInteraction script;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
     Form1 form{script.interaction(), store, dir.path()};
 
     TypingWindow(qsizetype bytes, int undoMode)

@@ -26,6 +26,8 @@ struct PageWindow {
     {
         if (!writeWholeFile(path, page.toUtf8()))
             return false;
+        // Recovery records stay in the run's own folder, never in the user's.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
         form = std::make_unique<Form1>(script.interaction(), store, dir.path());
         form->load(std::nullopt);
         form->History.mode = UndoMode::Memory;

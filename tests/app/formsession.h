@@ -60,6 +60,14 @@ struct Session {
         programFolder = dir.filePath(QStringLiteral("program"));
         QDir().mkpath(programFolder);
         settingsFile = dir.filePath(QStringLiteral("velquin.ini"));
+        // The recovery records stay in the test's own folder, apart from every other test's.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder()));
+    }
+
+    QString dataFolder() const { return dir.filePath(QStringLiteral("data")); }
+    QString recoveryFolder() const
+    {
+        return dir.filePath(QStringLiteral("data/%1/recovery").arg(QCoreApplication::applicationName()));
     }
 
     QString program(const QString &name) const { return programFolder + QLatin1Char('/') + name; }

@@ -104,6 +104,7 @@ private Q_SLOTS:
         const QString programFolder = dir.filePath(QStringLiteral("program"));
         QDir().mkpath(programFolder);
         SettingsStore store(dir.filePath(QStringLiteral("velquin.ini")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
         ScriptedInteraction script;
         WindowWalk walk(script);
         Form1 form(walk.interaction(), store, programFolder);

@@ -2,14 +2,20 @@
 // say, one step after another, printing what happened as "key: value" lines on stdout.
 // The fault tests start it, break things around it, kill it, and read those lines.
 //
-//   velquin_faultdriver --program DIR --settings FILE [--open PATH] STEP...
+//   velquin_faultdriver --program DIR --settings FILE [--open PATH] [--answer yes|no]... STEP...
+//
+// Each --answer is the answer to one question asked while the window starts, in order.
 //
 // Steps:
 //   --text FILE            the editor text becomes FILE's UTF-8 contents
 //   --append TEXT          TEXT is typed at the end of the editor text
 //   --save                 Save; prints "save: ok" or "save: failed"
 //   --save-loop FILE FILE  sets the two texts in turn and saves, until killed; prints
-//                          "saving: N" before and "saved: N ok|failed MS" after save N
+//                          "saving: N" before and "saved: N ok|failed MS" after save N;
+//                          a text waits a second before its save, so that its recovery
+//                          record is written (odd saves) or being written (even saves)
+//                          when the save starts
+//   --pause MS             runs the window for MS milliseconds
 //   --fsize-limit BYTES    RLIMIT_FSIZE from now on, SIGXFSZ ignored, so a write past it
 //                          fails with EFBIG instead of killing the program
 //   --remove PATH          deletes a file
@@ -101,6 +107,15 @@ void waitForFile(const QString &path)
     }
 }
 
+void pause(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
+
 void report(const Form1 &form)
 {
     say(QStringLiteral("undo-mode"), QString::number(qint16(form.History.mode)));
@@ -113,7 +128,13 @@ void report(const Form1 &form)
 {
     const QString texts[2] = {readUtf8(first), readUtf8(second)};
     for (qint64 n = 1;; ++n) {
+        // The history's writes go first. An odd save then starts with the text's recovery
+        // record on disk, an even one while the record is still being written.
         form.Text2->setText(texts[(n - 1) % 2]);
+        form.waitForWrites();
+        pause(1000);
+        if (n % 2 == 1)
+            form.waitForWrites();
         say(QStringLiteral("saving"), QString::number(n));
         QElapsedTimer took;
         took.start();
@@ -131,6 +152,8 @@ int main(int argc, char *argv[])
 {
     LocalPageScheme::registerScheme();
     QApplication app(argc, argv);
+    // The program's own name: its data folder (the recovery records) is the program's.
+    QApplication::setApplicationName(QStringLiteral("velquin"));
     QStringList args = QApplication::arguments().mid(1);
     const auto next = [&args](const QString &what) {
         if (args.isEmpty())
@@ -141,20 +164,26 @@ int main(int argc, char *argv[])
     QString programFolder;
     QString settingsFile;
     std::optional<QString> document;
-    while (!args.isEmpty() &&
-           (args.first() == u"--program" || args.first() == u"--settings" || args.first() == u"--open")) {
+    ScriptedInteraction script;
+    while (!args.isEmpty() && (args.first() == u"--program" || args.first() == u"--settings" ||
+                               args.first() == u"--open" || args.first() == u"--answer")) {
         const QString option = args.takeFirst();
-        if (option == u"--program")
+        if (option == u"--program") {
             programFolder = next(option);
-        else if (option == u"--settings")
+        } else if (option == u"--settings") {
             settingsFile = next(option);
-        else
+        } else if (option == u"--open") {
             document = next(option);
+        } else {
+            const std::optional<MessageAnswer> answer = answerNamed(next(option));
+            if (!answer)
+                fail(QStringLiteral("--answer takes yes or no"));
+            script.answerMessage(*answer);
+        }
     }
     if (programFolder.isEmpty() || settingsFile.isEmpty())
         fail(QStringLiteral("--program and --settings are required"));
 
-    ScriptedInteraction script;
     Interaction interaction = script.interaction();
     interaction.message = [shown = interaction.message](QWidget *parent, const MessageRequest &request) {
         say(QStringLiteral("message"), request.text);
@@ -196,6 +225,8 @@ int main(int argc, char *argv[])
                 fail(QStringLiteral("cannot create ") + path);
         } else if (step == u"--wait-file") {
             waitForFile(next(step));
+        } else if (step == u"--pause") {
+            pause(next(step).toInt());
         } else if (step == u"--undo") {
             form.EditUndo();
         } else if (step == u"--report") {

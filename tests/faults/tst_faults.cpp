@@ -1,10 +1,12 @@
 // The real program under faults from outside: killed while saving, a disk that fills,
 // files and folders it may not write, a broken settings file, a huge document and a
 // second copy running beside it. Each case runs the fault driver in a folder of its own.
+#include "app/recoveryrecord.h"
 #include "childuser.h"
 #include "driverrun.h"
 #include "workspace.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -35,6 +37,19 @@ QByteArray pageText(const QByteArray &label, qsizetype size)
 QByteArray saved(const QByteArray &text)
 {
     return text + "\r\n";
+}
+
+const QString recoveryQuestion = QStringLiteral("前回、保存されずに終了した編集内容があります。復元しますか？");
+
+// Where the driver, with the workspace's home, keeps its recovery records.
+QString recoveryFolder(const Workspace &w)
+{
+    return w.path(QStringLiteral("home/.local/share/velquin/recovery"));
+}
+
+QStringList records(const Workspace &w)
+{
+    return QDir(recoveryFolder(w)).entryList({QStringLiteral("*.record")}, QDir::Files);
 }
 
 // Which of the versions the bytes are, for a failure message.
@@ -77,6 +92,7 @@ private Q_SLOTS:
         qInfo("random seed %u", seed);
         QRandomGenerator random(seed);
         qint64 saveTime = 50; // ms, corrected by what the driver reports
+        qsizetype recordsSeen = 0;
         for (int round = 0; round < 8; ++round) {
             // Each round starts from what the one before left.
             const QByteArray before = fileBytes(document);
@@ -112,7 +128,18 @@ private Q_SLOTS:
                                         .arg(versionOf(bytes, versions));
             qInfo("%s", qPrintable(outcome));
             QVERIFY2(allowed.contains(bytes), qPrintable(outcome));
+            // A record the kill left is whole: one of the texts, never a part of one.
+            for (const QString &name : records(w)) {
+                const std::optional<RecoveryRecord> record = readRecoveryRecord(QDir(recoveryFolder(w)).filePath(name));
+                QVERIFY2(record, qPrintable(outcome + QStringLiteral("; damaged record ") + name));
+                QVERIFY2(record->text.toLatin1() == texts[0] || record->text.toLatin1() == texts[1],
+                         qPrintable(outcome + QStringLiteral("; record holds another text")));
+            }
+            recordsSeen += records(w).size();
         }
+        qInfo("%lld records checked", qlonglong(recordsSeen));
+        // An odd save runs with its record on disk: some round was killed in one.
+        QVERIFY(recordsSeen > 0);
 
         // What a save killed between naming its file and renaming it leaves behind.
         w.writeFile(QStringLiteral("docs/.page.htm.velquin-k1ll3d"), "half");
@@ -291,6 +318,118 @@ private Q_SLOTS:
         QVERIFY(fileBytes(document) == saved(text)); // untouched
     }
 
+    // Killed two seconds after typing, in any undo mode, the next start offers the text
+    // back; accepted, the editor holds exactly what was typed and Save writes the bytes
+    // the killed copy would have written, in the page's encoding and line breaks.
+    void recoveredAfterKill_data()
+    {
+        QTest::addColumn<int>("undoMode");
+        QTest::addColumn<QByteArray>("page"); // empty: the untitled document
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("saved"); // empty: not saved (Save As would ask for a name)
+        // "<p>日本語</p>" in Shift_JIS, with CR LF; "<p>追記</p>" typed.
+        const QByteArray sjis = QByteArray::fromHex("3c703e93fa967b8cea3c2f703e");
+        const QByteArray sjisTyped = QByteArray::fromHex("3c703e92c78b4c3c2f703e");
+        const QString typed = QStringLiteral("<p>追記</p>");
+        const QByteArray lfPage = "<p>a</p>\n<p>b</p>\n";
+        for (const auto &[mode, name] : {std::pair{0, "off"}, std::pair{1, "files"}, std::pair{2, "memory"}}) {
+            QTest::addRow("Shift_JIS page, undo %s", name) << mode << sjis + "\r\n"
+                                                           << typed << sjis + sjisTyped + "\r\n";
+            QTest::addRow("all-LF page, undo %s", name)
+                << mode << lfPage << QStringLiteral("<p>c</p>") << QByteArray("<p>a</p>\n<p>b</p><p>c</p>\n");
+        }
+        QTest::addRow("untitled, undo files") << 1 << QByteArray() << typed << QByteArray();
+    }
+    void recoveredAfterKill()
+    {
+        QFETCH(int, undoMode);
+        QFETCH(QByteArray, page);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, saved);
+        Workspace w(ChildUser::self(m_driver));
+        QVERIFY(w.isValid());
+        w.writeFile(QFileInfo(w.settingsFile()).fileName(),
+                    "[main]\nModosuMode=" + QByteArray::number(undoMode) + "\n");
+        const QString document = page.isEmpty() ? QString() : w.writeFile(QStringLiteral("docs/page.htm"), page);
+        const QStringList open = page.isEmpty() ? QStringList() : QStringList{QStringLiteral("--open"), document};
+
+        const QString text = killedAfterTyping(w, open, typed);
+        QVERIFY(!text.isEmpty());
+        QCOMPARE(records(w).size(), 1);
+        if (!page.isEmpty())
+            QCOMPARE(fileBytes(document), page);
+
+        QStringList steps{QStringLiteral("--answer"), QStringLiteral("yes"), QStringLiteral("--print-text")};
+        if (!saved.isEmpty())
+            steps << QStringLiteral("--save");
+        DriverRun again(w, steps + QStringList{QStringLiteral("--close"), QStringLiteral("no")});
+        QVERIFY2(again.finish(60000) && again.succeeded(), qPrintable(again.transcript()));
+        QCOMPARE(again.values(QStringLiteral("message")).value(0), recoveryQuestion);
+        QCOMPARE(again.values(QStringLiteral("text")), QStringList{text});
+        if (!saved.isEmpty()) {
+            QCOMPARE(again.values(QStringLiteral("save")), QStringList{QStringLiteral("ok")});
+            QCOMPARE(fileBytes(document), saved);
+        }
+        // Saved, or let go at the close: nothing is offered again.
+        QCOMPARE(Workspace::entries(recoveryFolder(w)), QStringList());
+    }
+
+    // Answered No, the record goes and the page is as it was.
+    void recoveryDeclined()
+    {
+        Workspace w(ChildUser::self(m_driver));
+        QVERIFY(w.isValid());
+        const QByteArray page = QByteArray::fromHex("3c703e93fa967b8cea3c2f703e") + "\r\n";
+        const QString document = w.writeFile(QStringLiteral("docs/page.htm"), page);
+        QVERIFY(!killedAfterTyping(w, {QStringLiteral("--open"), document}, QStringLiteral("<p>x</p>")).isEmpty());
+        QCOMPARE(records(w).size(), 1);
+        DriverRun again(w, {QStringLiteral("--open"), document, QStringLiteral("--answer"), QStringLiteral("no"),
+                            QStringLiteral("--print-text"), QStringLiteral("--report"), QStringLiteral("--close"),
+                            QStringLiteral("no")});
+        QVERIFY2(again.waitForLine(QStringLiteral("custom-open"), QString(), 60000), qPrintable(again.transcript()));
+        QCOMPARE(records(w), QStringList());
+        QVERIFY2(again.finish(60000) && again.succeeded(), qPrintable(again.transcript()));
+        QCOMPARE(again.values(QStringLiteral("message")), QStringList{recoveryQuestion});
+        QCOMPARE(again.values(QStringLiteral("text")), QStringList{QStringLiteral("<p>日本語</p>")});
+        QCOMPARE(fileBytes(document), page);
+    }
+
+    // The record of a copy that is still running is never offered, and the page that
+    // copy has open is named as open elsewhere.
+    void runningCopyKeepsItsRecord()
+    {
+        Workspace w(ChildUser::self(m_driver));
+        QVERIFY(w.isValid());
+        const QString document = w.writeFile(QStringLiteral("docs/page.htm"), "<p>one</p>\r\n");
+        const QString other = w.writeFile(QStringLiteral("docs/other.htm"), "<p>two</p>\r\n");
+        const QString typedSignal = w.path(QStringLiteral("typed"));
+        const QString doneSignal = w.path(QStringLiteral("done"));
+        DriverRun running(w,
+                          {QStringLiteral("--open"), document, QStringLiteral("--append"), QStringLiteral("<p>x</p>"),
+                           QStringLiteral("--pause"), QStringLiteral("2000"), QStringLiteral("--touch"), typedSignal,
+                           QStringLiteral("--wait-file"), doneSignal, QStringLiteral("--close"), QStringLiteral("no")});
+        QVERIFY2(running.waitForLine(QStringLiteral("started"), QString(), 60000), qPrintable(running.transcript()));
+        QDeadlineTimer deadline(30000);
+        while (!QFile::exists(typedSignal) && !deadline.hasExpired())
+            QThread::msleep(20);
+        QCOMPARE(records(w).size(), 1);
+
+        DriverRun second(w, {QStringLiteral("--open"), other, QStringLiteral("--close"), QStringLiteral("no")});
+        QVERIFY2(second.finish(60000) && second.succeeded(), qPrintable(second.transcript()));
+        QCOMPARE(second.values(QStringLiteral("message")), QStringList());
+        DriverRun third(w, {QStringLiteral("--open"), document, QStringLiteral("--answer"), QStringLiteral("no"),
+                            QStringLiteral("--print-text"), QStringLiteral("--close"), QStringLiteral("no")});
+        QVERIFY2(third.finish(60000) && third.succeeded(), qPrintable(third.transcript()));
+        QCOMPARE(third.values(QStringLiteral("message")),
+                 QStringList{QStringLiteral("このファイルは別の Velquin で編集中です。開きますか？")});
+        QCOMPARE(third.values(QStringLiteral("text")), QStringList{QString()}); // the untitled document
+        QCOMPARE(records(w).size(), 1);
+
+        w.writeFile(QStringLiteral("done"), QByteArray());
+        QVERIFY2(running.finish(60000) && running.succeeded(), qPrintable(running.transcript()));
+        QCOMPARE(Workspace::entries(recoveryFolder(w)), QStringList());
+    }
+
     // Two copies in one program folder edit, save and undo at the same time, step for
     // step: each keeps its own document and its own history.
     void twoCopiesAtOnce()
@@ -337,6 +476,21 @@ private Q_SLOTS:
     }
 
 private:
+    // Runs the driver, types, lets two seconds pass and kills it; returns the editor's
+    // text as it was then, empty when the driver did not get so far.
+    QString killedAfterTyping(const Workspace &w, const QStringList &open, const QString &typed)
+    {
+        DriverRun run(w, open + QStringList{QStringLiteral("--append"), typed, QStringLiteral("--pause"),
+                                            QStringLiteral("2000"), QStringLiteral("--print-text"),
+                                            QStringLiteral("--pause"), QStringLiteral("60000")});
+        if (!run.waitForLine(QStringLiteral("text"), QString(), 60000)) {
+            qWarning("%s", qPrintable(run.transcript()));
+            return QString();
+        }
+        run.kill();
+        return run.values(QStringLiteral("text")).value(0);
+    }
+
     const QString m_driver = QStringLiteral(VELQUIN_FAULTDRIVER);
     QTemporaryDir m_driverCopy;
     std::optional<ChildUser> m_unprivileged;

@@ -159,6 +159,8 @@ struct Window {
     QTemporaryDir dir;
     SettingsStore store{dir.filePath(QStringLiteral("settings.ini"))};
     ScriptedInteraction script;
+    // The window's recovery records go into the run's own folder.
+    bool dataHome = qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
     Form1 form{script.interaction(), store, dir.path()};
 
     explicit Window(const std::optional<QByteArray> &page)

@@ -33,7 +33,8 @@ struct TypingWindow {
     QTemporaryDir dir;
     SettingsStore store{dir.filePath(QStringLiteral("settings.ini"))};
     ScriptedInteraction script;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+    // The window's recovery records go into the run's own folder.
+    bool dataHome = qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
     Form1 form{script.interaction(), store, dir.path()};
 
     TypingWindow(qsizetype bytes, int undoMode)

@@ -1,3 +1,4 @@
+#include "ordinaryuser.h"
 #include "loopbackwebserver.h"
 #include "pagescript.h"
 #include "platform/browserview.h"
@@ -453,11 +454,11 @@ void TestBrowserView::failedNavigation()
     QFETCH(QString, kind);
     const QString path = inPages(name);
     if (kind == QLatin1String("unreadable")) {
+        RUN_AS_ORDINARY_USER();
         writeFile(path, "<p>locked</p>");
         QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
         QFile probe(path);
-        if (probe.open(QIODevice::ReadOnly))
-            QSKIP("Running with rights that read any file");
+        QVERIFY2(!probe.open(QIODevice::ReadOnly), "an ordinary user reads a file without permissions");
     } else if (kind == QLatin1String("pipe")) {
         QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
     }

@@ -1,3 +1,4 @@
+#include "ordinaryuser.h"
 #include "wizards/filelisting.h"
 #include "wizards/filepreview.h"
 #include "wizards/sizeline.h"
@@ -271,6 +272,7 @@ void TestChooserFiles::textPreviewOfLongLinesIsBounded()
 
 void TestChooserFiles::textPreviewFailures()
 {
+    RUN_AS_ORDINARY_USER();
     QCOMPARE(textPreviewOf(at("missing.txt")), QString());
     QCOMPARE(textPreviewOf(m_dir.path()), QString());
     // A pipe with no writer would block a reader that opened it.
@@ -281,8 +283,7 @@ void TestChooserFiles::textPreviewFailures()
     QVERIFY(writeFile(locked, "secret"));
     QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
     QFile probe(locked);
-    if (probe.open(QIODevice::ReadOnly))
-        QSKIP("Running with rights that read any file");
+    QVERIFY2(!probe.open(QIODevice::ReadOnly), "an ordinary user reads a file without permissions");
     QCOMPARE(textPreviewOf(locked), QString());
 }
 

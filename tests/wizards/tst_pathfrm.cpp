@@ -1,3 +1,4 @@
+#include "ordinaryuser.h"
 #include "chooserfixture.h"
 
 #include <QApplication>
@@ -466,13 +467,13 @@ void TestPathFrm::previewFollowsTheRecomputation()
 
 void TestPathFrm::unreadableFile()
 {
+    RUN_AS_ORDINARY_USER();
     const QString folder = m_files.root.filePath("locked");
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(ChooserFixture::write(folder + "/locked.txt", "secret"));
     QVERIFY(QFile::setPermissions(folder + "/locked.txt", QFileDevice::Permissions()));
     QFile probe(folder + "/locked.txt");
-    if (probe.open(QIODevice::ReadOnly))
-        QSKIP("Running with rights that read any file");
+    QVERIFY2(!probe.open(QIODevice::ReadOnly), "an ordinary user reads a file without permissions");
 
     const ChooserRun run = runChooser(folder + "/index.htm", QString(), [&](QDialog &d) {
         child<QCheckBox>(d, "Check1")->click();

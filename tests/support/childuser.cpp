@@ -1,6 +1,7 @@
 #include "childuser.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -95,7 +96,7 @@ std::optional<ChildUser> ChildUser::unprivileged(const QString &driver, QTempora
         return user;
     const auto everyoneMay =
         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
-    user.driver = copyFolder.filePath(QStringLiteral("velquin_faultdriver"));
+    user.driver = copyFolder.filePath(QFileInfo(driver).fileName());
     if (copyFolder.isValid() && QFile::setPermissions(copyFolder.path(), everyoneMay) &&
         copyExecutable(driver, user.driver)) {
         whyNot = reachable();

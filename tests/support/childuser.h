@@ -9,10 +9,10 @@
 
 class QTemporaryDir;
 
-// The user the fault driver runs as, and the driver that user can run. Root ignores
-// file permissions, so the permission faults need an unprivileged user: "nobody"
-// through setpriv when the test runs as root, or the test's own user when that one is
-// unprivileged already.
+// The user a child program (the fault driver, a test program run again) runs as, and the
+// copy of it that user can run. Root ignores file permissions, so what an ordinary user
+// meets needs an unprivileged user: "nobody" through setpriv when the test runs as root,
+// or the test's own user when that one is unprivileged already.
 struct ChildUser {
     bool switched = false; // through setpriv; otherwise the test's own user
     uid_t uid = 0;

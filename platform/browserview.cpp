@@ -10,10 +10,10 @@
 #include <QPointer>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
-
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+
 #include <utility>
 
 namespace {
@@ -78,11 +78,14 @@ BrowserView::BrowserView(QWidget *parent)
     setPage(noWindows);
     refusePermissions(noWindows);
     connect(noWindows, &QWebEnginePage::loadingChanged, this, &BrowserView::onLoadingChanged);
-    connect(noWindows, &QWebEnginePage::loadFinished, this, [this] {
+    const auto engineFree = [this] {
         m_loading = false;
         if (m_waiting)
             showWaitingText();
-    });
+    };
+    connect(noWindows, &QWebEnginePage::loadFinished, this, engineFree);
+    // A renderer that died mid-load reports no end of it; the next text must still show.
+    connect(noWindows, &QWebEnginePage::renderProcessTerminated, this, engineFree);
     for (QWidget *w = previousInFocusChain(); w != this; w = w->previousInFocusChain()) {
         if ((w->focusPolicy() & Qt::TabFocus) && !isAncestorOf(w)) {
             m_tabStopBefore = w;

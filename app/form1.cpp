@@ -248,7 +248,7 @@ void Form1::Text2_Change()
 {
     if (RealTimePreview)
         RefreshPreview(PreviewTrigger::Change);
-    History.TakeSnapshot(Text2->text());
+    History.TakeSnapshot(Text2->sharedText());
 }
 
 void Form1::EditUndo()
@@ -284,7 +284,7 @@ void Form1::readCustomBoxes()
 void Form1::RefreshPreview(PreviewTrigger trigger)
 {
     ::RefreshPreview(*WebBrowser1, m_writer,
-                     {Text2->text(), document.PreviewFile(), document.encoding, Check2->isChecked()}, trigger);
+                     {Text2->sharedText(), document.PreviewFile(), document.encoding, Check2->isChecked()}, trigger);
 }
 
 void Form1::closeEvent(QCloseEvent *event)

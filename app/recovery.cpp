@@ -39,10 +39,13 @@ void RecoveryKeeper::writeRecord()
     record.formatChanged = document.formatChanged;
     record.disk = document.disk;
     record.time = QDateTime::currentDateTimeUtc();
-    record.text = m_window.editor->text();
-    // Only the newest text of a run of them is written.
-    m_window.writer->postLatest(m_slot.recordPath(),
-                                [path = m_slot.recordPath(), record] { writeRecoveryRecord(path, record); });
+    // Only the newest text of a run of them is written, and it becomes one string on the
+    // writer, not here.
+    m_window.writer->postLatest(m_slot.recordPath(), [path = m_slot.recordPath(), record,
+                                                      text = m_window.editor->sharedText()]() mutable {
+        record.text = text.toString();
+        writeRecoveryRecord(path, record);
+    });
 }
 
 void RecoveryKeeper::removeRecord()

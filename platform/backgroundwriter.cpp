@@ -33,8 +33,15 @@ void BackgroundWriter::post(std::function<void()> job)
 
 void BackgroundWriter::postLatest(const QString &key, std::function<void()> job)
 {
+    std::function<void()> superseded;
     {
         std::lock_guard lock(m_mutex);
+        const auto waiting =
+            std::find_if(m_waiting.begin(), m_waiting.end(), [&](const Waiting &w) { return w.job.key == key; });
+        if (waiting != m_waiting.end()) {
+            superseded = std::move(waiting->job.run);
+            m_waiting.erase(waiting);
+        }
         const auto queued = std::find_if(m_queue.begin(), m_queue.end(), [&](const Job &j) { return j.key == key; });
         if (queued != m_queue.end()) {
             // The older text is dropped here, outside the writer's way.
@@ -47,16 +54,55 @@ void BackgroundWriter::postLatest(const QString &key, std::function<void()> job)
     // The replaced job, and the text it holds, is released after the lock.
 }
 
+void BackgroundWriter::postWhenQuiet(const QString &key, std::function<void()> job)
+{
+    const auto now = std::chrono::steady_clock::now();
+    {
+        std::lock_guard lock(m_mutex);
+        const auto waiting =
+            std::find_if(m_waiting.begin(), m_waiting.end(), [&](const Waiting &w) { return w.job.key == key; });
+        if (waiting != m_waiting.end()) {
+            std::swap(waiting->job.run, job);
+            waiting->due = std::min(now + quietPause, waiting->first + longestWait);
+        } else {
+            m_waiting.push_back(Waiting{Job{key, std::move(job)}, now, now + quietPause});
+        }
+    }
+    m_wake.notify_one();
+}
+
+void BackgroundWriter::queueWaiting(bool all)
+{
+    const auto now = std::chrono::steady_clock::now();
+    for (auto w = m_waiting.begin(); w != m_waiting.end();) {
+        if (all || w->due <= now) {
+            // A job of the key still queued gives way to the newer one.
+            const auto queued =
+                std::find_if(m_queue.begin(), m_queue.end(), [&](const Job &j) { return j.key == w->job.key; });
+            if (queued != m_queue.end())
+                m_queue.erase(queued);
+            m_queue.push_back(std::move(w->job));
+            w = m_waiting.erase(w);
+        } else {
+            ++w;
+        }
+    }
+}
+
 void BackgroundWriter::drain()
 {
     std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [this] { return m_queue.empty() && !m_running; });
+    if (!m_waiting.empty()) {
+        queueWaiting(true);
+        m_wake.notify_one();
+    }
+    m_idle.wait(lock, [this] { return m_queue.empty() && m_waiting.empty() && !m_running; });
 }
 
 int BackgroundWriter::pending() const
 {
     std::lock_guard lock(m_mutex);
-    return int(m_queue.size()) + (m_running ? 1 : 0);
+    return int(m_queue.size() + m_waiting.size()) + (m_running ? 1 : 0);
 }
 
 void yieldToTheWindow()
@@ -73,9 +119,19 @@ void BackgroundWriter::loop()
     yieldToTheWindow();
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
-        if (m_queue.empty()) // stopping, and nothing left to write
-            return;
+        queueWaiting(m_stopping);
+        if (m_queue.empty()) {
+            if (m_stopping) // nothing left to write
+                return;
+            if (m_waiting.empty()) {
+                m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty() || !m_waiting.empty(); });
+            } else {
+                const auto earliest = std::min_element(m_waiting.begin(), m_waiting.end(),
+                                                       [](const Waiting &a, const Waiting &b) { return a.due < b.due; });
+                m_wake.wait_until(lock, earliest->due);
+            }
+            continue;
+        }
         Job job = std::move(m_queue.front());
         m_queue.pop_front();
         m_running = true;

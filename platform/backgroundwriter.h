@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -28,7 +29,14 @@ public:
     // As post, but a job of the same key that has not started yet is replaced: only the
     // newest of a run of rewrites of one file is done.
     void postLatest(const QString &key, std::function<void()> job);
-    // Returns once every job handed over so far has run.
+    // As postLatest, but the job waits until its key has had no new job for a pause (or
+    // has waited its longest), then runs behind whatever is queued by then: while the
+    // user types, a file that nothing reads meanwhile is written once, after the burst.
+    // A postLatest of the same key replaces it; drain and the end run it at once.
+    void postWhenQuiet(const QString &key, std::function<void()> job);
+    static constexpr std::chrono::milliseconds quietPause{400};
+    static constexpr std::chrono::milliseconds longestWait{3000};
+    // Returns once every job handed over so far has run, waiting ones included.
     void drain();
     // Jobs handed over and not yet finished.
     int pending() const;
@@ -38,12 +46,19 @@ private:
         QString key; // empty: never replaced
         std::function<void()> run;
     };
+    struct Waiting {
+        Job job;
+        std::chrono::steady_clock::time_point first; // when the key started waiting
+        std::chrono::steady_clock::time_point due;
+    };
     void loop();
+    void queueWaiting(bool all); // moves the due (or all) waiting jobs to the queue
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     std::deque<Job> m_queue;
+    std::deque<Waiting> m_waiting;
     bool m_running = false; // a job is being run
     bool m_stopping = false;
     std::thread m_thread;

@@ -180,13 +180,13 @@ void BrowserView::navigateFileContent(const QString &path, const QByteArray &con
     loadAddress(LocalPageScheme::urlForPath(path), path);
 }
 
-void BrowserView::navigateFileText(const QString &path, const QString &text, TextEncoding encoding)
+void BrowserView::navigateFileText(const QString &path, const SharedText &text, TextEncoding encoding)
 {
     m_handler->setPageText(path, text, encoding, charsetName(encoding));
     loadAddress(LocalPageScheme::urlForPath(path), path);
 }
 
-void BrowserView::navigateFileTextWhenFree(const QString &path, const QString &text, TextEncoding encoding)
+void BrowserView::navigateFileTextWhenFree(const QString &path, const SharedText &text, TextEncoding encoding)
 {
     m_waiting = WaitingText{path, text, encoding};
     // Only a load of this same page is waited for; another page gives way at once.

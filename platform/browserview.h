@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sharedtext.h"
 #include "platform/textencoding.h"
 
 #include <QByteArray>
@@ -30,11 +31,19 @@ public:
     void navigateFileContent(const QString &path, const QByteArray &content, const QByteArray &charset);
     // This text shown at the file's address, encoded in the file's encoding with CR LF
     // appended, as the file would hold it; nothing is read from or written to the disk.
-    void navigateFileText(const QString &path, const QString &text, TextEncoding encoding);
+    void navigateFileText(const QString &path, const SharedText &text, TextEncoding encoding);
+    void navigateFileText(const QString &path, const QString &text, TextEncoding encoding)
+    {
+        navigateFileText(path, SharedText(text), encoding);
+    }
     // The same, at the engine's pace: while a load of this page runs, the text waits for
     // it to end, replacing any text that waited before it. Typing never queues a load per
     // key.
-    void navigateFileTextWhenFree(const QString &path, const QString &text, TextEncoding encoding);
+    void navigateFileTextWhenFree(const QString &path, const SharedText &text, TextEncoding encoding);
+    void navigateFileTextWhenFree(const QString &path, const QString &text, TextEncoding encoding)
+    {
+        navigateFileTextWhenFree(path, SharedText(text), encoding);
+    }
 
     void goBack();
     void printPage(QPrinter *printer);
@@ -69,7 +78,7 @@ private:
     bool m_loading = false;
     struct WaitingText {
         QString path;
-        QString text;
+        SharedText text;
         TextEncoding encoding;
     };
     std::optional<WaitingText> m_waiting; // the newest text typed while a load ran

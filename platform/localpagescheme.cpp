@@ -169,18 +169,18 @@ LocalPageSchemeHandler::LocalPageSchemeHandler(QObject *parent)
 
 void LocalPageSchemeHandler::setPage(const QString &path, const QByteArray &charset)
 {
-    m_pages.insert(cleanAbsolute(path), Page{charset, {}, false});
+    m_pages.insert(cleanAbsolute(path), Page{.charset = charset, .hasContent = false});
 }
 
 void LocalPageSchemeHandler::setPageContent(const QString &path, const QByteArray &content, const QByteArray &charset)
 {
-    m_pages.insert(cleanAbsolute(path), Page{charset, content, true});
+    m_pages.insert(cleanAbsolute(path), Page{.charset = charset, .content = content, .hasContent = true});
 }
 
-void LocalPageSchemeHandler::setPageText(const QString &path, const QString &text, TextEncoding encoding,
+void LocalPageSchemeHandler::setPageText(const QString &path, const SharedText &text, TextEncoding encoding,
                                          const QByteArray &charset)
 {
-    Page page{charset, {}, true};
+    Page page{.charset = charset, .hasContent = true};
     page.text = text;
     page.encoding = encoding;
     page.textPending = true;
@@ -204,7 +204,7 @@ void LocalPageSchemeHandler::encodeThenReply(QWebEngineUrlRequestJob *job, const
         yieldToTheWindow();
         // Characters the document's encoding cannot hold still show in the page. The
         // closing CR LF is encoded on its own, so the long text is not copied to add it.
-        QByteArray bytes = encodeText(text, encoding, Unencodable::AsCharacterReference).bytes;
+        QByteArray bytes = encodeText(text.toString(), encoding, Unencodable::AsCharacterReference).bytes;
         bytes += encodeText(QStringLiteral("\r\n"), encoding).bytes.sliced(byteOrderMark(encoding).size());
         QMetaObject::invokeMethod(self.data(), [self, waiting, key, version, bytes = std::move(bytes)] {
             if (!self)
@@ -212,7 +212,7 @@ void LocalPageSchemeHandler::encodeThenReply(QWebEngineUrlRequestJob *job, const
             const auto found = self->m_pages.find(key);
             if (found != self->m_pages.end() && found->version == version && found->textPending) {
                 found->content = bytes;
-                found->text = QString();
+                found->text = SharedText();
                 found->textPending = false;
             }
             if (!waiting)
@@ -226,7 +226,7 @@ void LocalPageSchemeHandler::encodeThenReply(QWebEngineUrlRequestJob *job, const
 QUrl LocalPageSchemeHandler::addMemoryPage(const QByteArray &html, const QByteArray &charset)
 {
     const quint64 number = ++m_memoryCounter;
-    m_memoryPages.insert(number, Page{charset, html, true});
+    m_memoryPages.insert(number, Page{.charset = charset, .content = html, .hasContent = true});
     while (m_memoryPages.size() > keptMemoryPages)
         m_memoryPages.erase(m_memoryPages.begin());
 

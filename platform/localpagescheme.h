@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sharedtext.h"
 #include "platform/textencoding.h"
 
 #include <QByteArray>
@@ -52,7 +53,7 @@ public:
     void setPageContent(const QString &path, const QByteArray &content, const QByteArray &charset);
     // Serve this text at the page's address, encoded (and CR LF appended) only when the
     // page is asked for, so handing a long text over costs nothing.
-    void setPageText(const QString &path, const QString &text, TextEncoding encoding, const QByteArray &charset);
+    void setPageText(const QString &path, const SharedText &text, TextEncoding encoding, const QByteArray &charset);
     // A page with no file of its own; its address has no folder to resolve against.
     QUrl addMemoryPage(const QByteArray &html, const QByteArray &charset);
 
@@ -61,9 +62,9 @@ public:
 private:
     struct Page {
         QByteArray charset;
-        QByteArray content;
+        QByteArray content{};
         bool hasContent = false; // serve content instead of reading the file
-        QString text;            // to be encoded into content when first asked for
+        SharedText text{};       // to be encoded into content when first asked for
         TextEncoding encoding = TextEncoding::System;
         bool textPending = false;
         quint64 version = 0; // which hand-over the text is

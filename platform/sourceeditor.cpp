@@ -54,13 +54,18 @@ SourceEditor::SourceEditor(QWidget *parent)
 
 QString SourceEditor::text() const
 {
+    return sharedText().toString();
+}
+
+SharedText SourceEditor::sharedText() const
+{
     ensureSynced();
     if (!filling())
         return m_text;
     if (!m_editedWhileFilling)
-        return m_full;
-    QString whole = m_text;
-    whole += QStringView(m_full).sliced(m_fillFrom);
+        return SharedText(m_full);
+    SharedText whole = m_text;
+    whole.append(m_full, m_fillFrom, m_full.size() - m_fillFrom);
     return whole;
 }
 
@@ -88,7 +93,8 @@ void SourceEditor::setText(const QString &text)
     if (shown == text.size()) {
         m_text = text;
     } else {
-        m_text = text.first(shown);
+        m_text = SharedText();
+        m_text.append(text, 0, shown);
         m_full = text;
         m_fillFrom = shown;
         m_fillTimer->start();

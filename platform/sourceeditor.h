@@ -2,6 +2,7 @@
 
 #include "platform/crlfmodel.h"
 #include "platform/richtextrun.h"
+#include "platform/sharedtext.h"
 
 #include <QList>
 #include <QPlainTextEdit>
@@ -32,6 +33,10 @@ public:
     // Whole text. Setting it replaces everything, caret at 0, nothing selected.
     QString text() const;
     void setText(const QString &text);
+    void setText(const SharedText &text) { setText(text.toString()); }
+    // The same text as held: what keeps it past the next key (the undo history, the
+    // preview, the writer) takes this, which shares it instead of copying it.
+    SharedText sharedText() const;
 
     // Selection in model positions. Setting the start collapses the selection; a length
     // past the end stops at the end; a selection never splits a CR LF pair.
@@ -116,9 +121,9 @@ private:
     void showNextPiece();
     void ensureFilled();
     void finishFill();
-    void appendShown(QStringView piece);
+    void appendShown(qsizetype from, qsizetype to);
 
-    QString m_text;                    // the exact text, or while filling the part shown so far
+    SharedText m_text;                 // the exact text, or while filling the part shown so far
     QString m_full;                    // while filling: the whole text as it was set
     qsizetype m_fillFrom = -1;         // while filling: where the part not shown yet starts in m_full
     bool m_editedWhileFilling = false; // m_text is no longer the start of m_full

@@ -20,7 +20,7 @@ void SourceEditor::showNextPiece()
     if (!filling())
         return;
     const qsizetype end = pieceEnd(m_full, m_fillFrom, kPiece);
-    appendShown(QStringView(m_full).sliced(m_fillFrom, end - m_fillFrom));
+    appendShown(m_fillFrom, end);
     m_fillFrom = end;
     if (end < m_full.size())
         m_fillTimer->start();
@@ -33,7 +33,7 @@ void SourceEditor::ensureFilled()
     if (!filling())
         return;
     m_fillTimer->stop();
-    appendShown(QStringView(m_full).sliced(m_fillFrom));
+    appendShown(m_fillFrom, m_full.size());
     finishFill();
 }
 
@@ -46,7 +46,7 @@ void SourceEditor::finishFill()
     m_editedWhileFilling = false;
 }
 
-void SourceEditor::appendShown(QStringView piece)
+void SourceEditor::appendShown(qsizetype from, qsizetype to)
 {
     // The caret stays where it was, also when it stood at the end of the part shown.
     const QTextCursor caret = textCursor();
@@ -59,7 +59,7 @@ void SourceEditor::appendShown(QStringView piece)
         QTextCursor c(document());
         c.movePosition(QTextCursor::End);
         c.beginEditBlock();
-        breaks = drawModelText(c, piece, QTextCharFormat());
+        breaks = drawModelText(c, QStringView(m_full).sliced(from, to - from), QTextCharFormat());
         c.endEditBlock();
         if (caretAtEnd) {
             QTextCursor restored(document());
@@ -68,6 +68,6 @@ void SourceEditor::appendShown(QStringView piece)
             setTextCursor(restored);
         }
     }
-    m_text += piece;
+    m_text.append(m_full, from, to - from);
     m_breaks.append(breaks);
 }

@@ -56,7 +56,7 @@ void SourceEditor::onContentsChange(int from, int charsRemoved, int charsAdded)
     DrawnBreaks breaks;
     QList<int> pairs;
     const QString added = readModelText(*doc, docFrom, docTo, &breaks, &pairs);
-    if (QStringView(m_text).mid(modelFrom, modelTo - modelFrom) == added)
+    if (m_text.mid(modelFrom, modelTo - modelFrom) == added)
         return; // a format change, or a rewrite with the same text
     m_text.replace(modelFrom, modelTo - modelFrom, added);
     if (filling())
@@ -142,8 +142,8 @@ SourceEditor::Rendered SourceEditor::replaceRange(int modelStart, int modelLengt
         normalized(qMax(start, int(qMin<qint64>(qint64(modelStart) + qMax(0, modelLength), m_text.size()))));
     // A lone CR before or a lone LF after may pair with the new text's ends, so they
     // are drawn again with it.
-    const int drawStart = start > 0 && m_text[start - 1] == u'\r' ? start - 1 : start;
-    const int drawEnd = end < m_text.size() && m_text[end] == u'\n' ? end + 1 : end;
+    const int drawStart = start > 0 && m_text.at(start - 1) == u'\r' ? start - 1 : start;
+    const int drawEnd = end < m_text.size() && m_text.at(end) == u'\n' ? end + 1 : end;
     Rendered rendered;
     rendered.text = m_text.mid(drawStart, start - drawStart) + text + m_text.mid(end, drawEnd - end);
     rendered.documentStart = toDocumentPosition(drawStart);

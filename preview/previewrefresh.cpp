@@ -24,10 +24,11 @@ void RefreshPreview(BrowserView &browser, BackgroundWriter &writer, const Previe
         browser.navigateFileTextWhenFree(source.previewFile, source.text, source.encoding);
     else
         browser.navigateFileText(source.previewFile, source.text, source.encoding);
-    // Characters the document's encoding cannot hold still show in the page. The preview
-    // file is rewritten on every keystroke and is worthless after a crash: no flush.
-    writer.postLatest(source.previewFile, [file = source.previewFile, text = source.text, encoding = source.encoding] {
-        WriteTextFile(file, text, encoding, Unencodable::AsCharacterReference, FileSync::Fast);
+    // Characters the document's encoding cannot hold still show in the page. Nothing
+    // reads the preview file while the page is served from memory, so a burst of keys
+    // writes it once, when typing pauses; it is worthless after a crash: no flush.
+    writer.postWhenQuiet(source.previewFile, [file = source.previewFile, text = source.text, encoding = source.encoding] {
+        WriteTextFile(file, text.toString(), encoding, Unencodable::AsCharacterReference, FileSync::Fast);
     });
     // The engine's own work on the page runs once the keystroke or the opening is handled;
     // only a refresh the user asked for lets it run first.

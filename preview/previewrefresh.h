@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sharedtext.h"
 #include "platform/textencoding.h"
 
 #include <QString>
@@ -15,7 +16,7 @@ enum class PreviewTrigger {
 };
 
 struct PreviewSource {
-    QString text;                                 // the whole editor text
+    SharedText text;                              // the whole editor text
     QString previewFile;                          // the document path followed by "$.tmp"
     TextEncoding encoding = TextEncoding::System; // the document's encoding
     bool addressRoute = false;                    // fast display: the text goes in the address, no file

@@ -53,29 +53,74 @@ void dropAll(UndoHistory &history)
     }
 }
 
-// Writes the held text to its file unless it was dropped meanwhile; once on disk the
-// text is no longer kept.
+// Writes the held text to its file unless it was dropped or written meanwhile; once on
+// disk the text is no longer kept. The text becomes bytes here, on the writer.
 void writeHeld(const QString &path, const std::shared_ptr<HeldSnapshot> &snapshot)
 {
-    QString text;
+    SharedText text;
     {
         std::lock_guard lock(snapshot->mutex);
-        if (snapshot->dropped)
+        if (snapshot->dropped || snapshot->written)
             return;
         text = snapshot->text;
     }
-    if (!writeHistoryText(path, text))
+    if (!writeHistoryText(path, text.toString()))
         return;
     std::lock_guard lock(snapshot->mutex);
     snapshot->written = true;
-    snapshot->text = QString();
+    snapshot->text = SharedText();
+}
+
+using Positions = std::array<std::shared_ptr<HeldSnapshot>, 4>;
+
+void setOnDisk(UndoHistory::FilePositions &onDisk, const Positions &positions)
+{
+    std::lock_guard lock(onDisk.mutex);
+    onDisk.held = positions;
 }
 
 // Runs the file work in order behind what is queued, or at once without a writer.
+// Afterwards the files hold the positions as the history has them now.
 void runFileWork(UndoHistory &history, std::function<void()> work)
 {
+    auto finished = [work = std::move(work), onDisk = history.onDisk, positions = history.held] {
+        work();
+        setOnDisk(*onDisk, positions);
+    };
     if (history.writer)
-        history.writer->post(std::move(work));
+        history.writer->post(std::move(finished));
+    else
+        finished();
+}
+
+// Writes every snapshot not on disk yet to the position the renames have moved it to.
+void writePending(const std::shared_ptr<UndoHistory::FilePositions> &onDisk, const std::array<QString, 4> &files)
+{
+    Positions positions;
+    {
+        std::lock_guard lock(onDisk->mutex);
+        positions = onDisk->held;
+    }
+    for (std::size_t position = 0; position < positions.size(); ++position)
+        if (positions[position])
+            writeHeld(files[position], positions[position]);
+}
+
+std::array<QString, 4> historyFiles(const UndoHistory &history)
+{
+    std::array<QString, 4> files;
+    for (int position = 0; position < 4; ++position)
+        files[std::size_t(position)] = history.filePath(position);
+    return files;
+}
+
+// A burst of snapshots is written once the typing pauses, the newest four only; until
+// then (and for good when a write fails) they are held, sharing the editor's text.
+void writeWhenQuiet(UndoHistory &history)
+{
+    auto work = [onDisk = history.onDisk, files = historyFiles(history)] { writePending(onDisk, files); };
+    if (history.writer)
+        history.writer->postWhenQuiet(history.filePath(0), std::move(work));
     else
         work();
 }
@@ -88,14 +133,14 @@ void settle(const UndoHistory &history)
 }
 
 // What position's file holds, or will hold once its write is done.
-QString entryText(const UndoHistory &history, int position)
+SharedText entryText(const UndoHistory &history, int position)
 {
     if (const std::shared_ptr<HeldSnapshot> &snapshot = history.held[std::size_t(position)]) {
         std::lock_guard lock(snapshot->mutex);
         if (!snapshot->written)
             return snapshot->text;
     }
-    return readHistoryText(history.filePath(position));
+    return SharedText(readHistoryText(history.filePath(position)));
 }
 
 // An entry whose write failed: it has no file to remove or rename, yet it is an entry.
@@ -137,29 +182,27 @@ QString UndoHistory::filePath(int position) const
     return QDir(historyFolder).filePath(QStringLiteral("modo%1.tmp").arg(position));
 }
 
-void UndoHistory::TakeSnapshot(const QString &text)
+void UndoHistory::TakeSnapshot(const SharedText &text)
 {
     if (!SuppressSnapshot && mode == UndoMode::Files && !historyFolder.isEmpty()) {
         // The record moves at once; the files follow in the same order, now or on the
-        // writer. A text whose write fails stays held, so Undo still has it.
+        // writer: the renames with every snapshot, the writes once typing pauses. A text
+        // whose write fails stays held, so Undo still has it.
         drop(held[3]);
         for (int to = 3; to > 0; --to) {
             fileHasText[std::size_t(to)] = fileHasText[std::size_t(to - 1)];
             held[std::size_t(to)] = std::move(held[std::size_t(to - 1)]);
         }
-        auto snapshot = std::make_shared<HeldSnapshot>(text);
-        held[0] = snapshot;
+        held[0] = std::make_shared<HeldSnapshot>(text);
         fileHasText[0] = !text.isEmpty();
-        std::array<QString, 4> files;
-        for (int position = 0; position < 4; ++position)
-            files[std::size_t(position)] = filePath(position);
-        runFileWork(*this, [files, snapshot] {
+        runFileWork(*this, [files = historyFiles(*this)] {
             QFile::remove(files[3]);
+            // A snapshot not written yet has no file, so its rename fails and leaves the
+            // name free; the pending write puts it where it now belongs.
             for (int to = 3; to > 0; --to)
                 moveBack(files[std::size_t(to - 1)], files[std::size_t(to)]);
-            // Written beside and renamed over: a failed write leaves no half text behind.
-            writeHeld(files[0], snapshot);
         });
+        writeWhenQuiet(*this);
     } else if (!SuppressSnapshot && mode == UndoMode::Memory) {
         auto &entries = MemoryUndoBuffer;
         entries[3] = std::move(entries[2]);
@@ -175,19 +218,24 @@ void UndoHistory::recordStartText(const QString &text)
     if (historyFolder.isEmpty())
         return;
     drop(held[0]);
-    auto snapshot = std::make_shared<HeldSnapshot>(text);
+    auto snapshot = std::make_shared<HeldSnapshot>(SharedText(text));
     held[0] = snapshot;
     fileHasText[0] = !text.isEmpty();
     runFileWork(*this, [file = filePath(0), snapshot] { writeHeld(file, snapshot); });
 }
 
-QString UndoHistory::Undo(const QString &currentText)
+SharedText UndoHistory::Undo(const QString &currentText)
 {
     SuppressSnapshot = true;
     RedoText = currentText;
     if (mode == UndoMode::Files) {
         settle(*this);
-        const QString restored = entryText(*this, 1);
+        // The writer is idle now: the file work below is done here, and recorded so.
+        struct RecordOnDisk {
+            UndoHistory &history;
+            ~RecordOnDisk() { setOnDisk(*history.onDisk, history.held); }
+        } recordOnDisk{*this};
+        const SharedText restored = entryText(*this, 1);
         // Each step frees the name the next one moves into; QFile::rename never replaces,
         // so after a failed step nothing can land on a newer entry.
         if (!QFile::remove(filePath(1)) && !heldInMemoryOnly(*this, 1))
@@ -203,10 +251,10 @@ QString UndoHistory::Undo(const QString &currentText)
         return restored;
     }
     auto &entries = MemoryUndoBuffer;
-    QString restored = std::move(entries[1]);
+    SharedText restored = std::move(entries[1]);
     entries[1] = std::move(entries[2]);
     entries[2] = std::move(entries[3]);
-    entries[3] = QString();
+    entries[3] = SharedText();
     return restored;
 }
 
@@ -214,18 +262,15 @@ void UndoHistory::Redo(const std::function<void(const QString &)> &setEditorText
 {
     // The snapshot the restored text takes goes with the rest of the history.
     setEditorText(std::exchange(RedoText, QString()));
+    dropAll(*this);
     if (!historyFolder.isEmpty()) {
-        std::array<QString, 4> files;
-        for (int position = 0; position < 4; ++position)
-            files[std::size_t(position)] = filePath(position);
-        runFileWork(*this, [files] {
+        runFileWork(*this, [files = historyFiles(*this)] {
             for (const QString &file : files)
                 QFile::remove(file);
         });
     }
-    dropAll(*this);
     fileHasText.fill(false);
-    MemoryUndoBuffer.fill(QString());
+    MemoryUndoBuffer.fill(SharedText());
 }
 
 namespace {
@@ -244,11 +289,11 @@ void UndoHistory::setMode(UndoMode to, const QString &currentText)
         return;
     if (!recordsHistory(to)) {
         deleteFiles();
-        MemoryUndoBuffer.fill(QString());
+        MemoryUndoBuffer.fill(SharedText());
         RedoText.clear();
         return;
     }
-    std::array<QString, 4> entries{};
+    std::array<SharedText, 4> entries{};
     settle(*this);
     if (!recordsHistory(from)) {
         entries[0] = currentText;
@@ -259,14 +304,14 @@ void UndoHistory::setMode(UndoMode to, const QString &currentText)
         entries = MemoryUndoBuffer;
     }
     deleteFiles();
-    MemoryUndoBuffer.fill(QString());
+    MemoryUndoBuffer.fill(SharedText());
     if (to == UndoMode::Memory) {
         MemoryUndoBuffer = entries;
         return;
     }
     // A gap would end Undo early, so the entries close up from position 0.
     int position = 0;
-    for (const QString &entry : entries) {
+    for (const SharedText &entry : entries) {
         if (entry.isEmpty() || historyFolder.isEmpty())
             continue;
         auto snapshot = std::make_shared<HeldSnapshot>(entry);
@@ -302,9 +347,11 @@ bool UndoHistory::canRedo() const
 
 void UndoHistory::deleteFiles()
 {
-    settle(*this);
+    // Dropped first: snapshots waiting for a pause are not written only to be removed.
     dropAll(*this);
+    settle(*this);
     fileHasText.fill(false);
+    setOnDisk(*onDisk, held);
     if (historyFolder.isEmpty())
         return;
     for (int position = 3; position >= 0; --position)

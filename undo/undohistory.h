@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sharedtext.h"
 #include "undo/undomode.h"
 
 #include <QString>
@@ -17,11 +18,11 @@ class QTemporaryDir;
 // written, and for good when the write fails, so Undo never depends on a write that has
 // not happened. A snapshot pushed out of the history before its turn is not written.
 struct HeldSnapshot {
-    explicit HeldSnapshot(QString t)
+    explicit HeldSnapshot(SharedText t)
         : text(std::move(t))
     {}
     std::mutex mutex;
-    QString text;
+    SharedText text; // shares the editor's pieces; turned into bytes on the writer only
     bool written = false;
     bool dropped = false;
 };
@@ -34,7 +35,7 @@ struct UndoHistory {
     // at start-up); setMode moves the history along.
     UndoMode mode = UndoMode::Files;
     QString historyFolder;                   // empty: no history files are read or written
-    std::array<QString, 4> MemoryUndoBuffer; // positions 0..3 in memory mode
+    std::array<SharedText, 4> MemoryUndoBuffer; // positions 0..3 in memory mode
     QString RedoText;                        // editor text just before the last Undo; empty: no redo
     bool SuppressSnapshot = false;           // the next change takes no snapshot
     // Which history files hold a text, as this copy last wrote them or has them on their
@@ -45,6 +46,13 @@ struct UndoHistory {
     BackgroundWriter *writer = nullptr;
     // The texts of the file positions that are not on disk yet (or could not be written).
     std::array<std::shared_ptr<HeldSnapshot>, 4> held{};
+    // Which snapshot each file position holds as the file work done so far left it:
+    // the pending writes go where the renames have put their snapshots by then.
+    struct FilePositions {
+        std::mutex mutex;
+        std::array<std::shared_ptr<HeldSnapshot>, 4> held{};
+    };
+    std::shared_ptr<FilePositions> onDisk = std::make_shared<FilePositions>();
 
     // The options dialog's change of mode: the history moves along, so Undo after a
     // switch never jumps to a text the other mode kept from before. Files to memory reads
@@ -55,15 +63,18 @@ struct UndoHistory {
     // changes nothing.
     void setMode(UndoMode to, const QString &currentText);
 
-    // Run after every change notification of the editor.
-    void TakeSnapshot(const QString &text);
+    // Run after every change notification of the editor. A snapshot shares the text's
+    // pieces, and the history files are written once typing pauses (or when anything
+    // reads them), so a keystroke costs the same on any length of text.
+    void TakeSnapshot(const SharedText &text);
+    void TakeSnapshot(const QString &text) { TakeSnapshot(SharedText(text)); }
 
     // Writes position 0 without shifting the history: the untitled document's start text.
     void recordStartText(const QString &text);
 
     // Returns the text to set as the editor text; the change notification that setting it
     // raises takes no snapshot. In any mode but files the history in memory is used.
-    QString Undo(const QString &currentText);
+    SharedText Undo(const QString &currentText);
 
     // Sets the editor text back to RedoText (its change notification runs as usual), then
     // empties the history of both modes, that change's snapshot included.

@@ -9,6 +9,9 @@
 // Steps:
 //   --text FILE            the editor text becomes FILE's UTF-8 contents
 //   --append TEXT          TEXT is typed at the end of the editor text
+//   --caret N              the caret goes to model position N
+//   --type TEXT            TEXT is typed key by key at the caret as key events, each
+//                          handled before the next ("\n" is the Return key)
 //   --save                 Save; prints "save: ok" or "save: failed"
 //   --save-loop FILE FILE  sets the two texts in turn and saves, until killed; prints
 //                          "saving: N" before and "saved: N ok|failed MS" after save N;
@@ -22,7 +25,7 @@
 //   --rename FROM TO       renames a file or folder
 //   --touch PATH           creates an empty file (a signal to whoever waits for it)
 //   --wait-file PATH       waits, with the window running, until PATH exists
-//   --undo                 Edit > Undo
+//   --undo                 Edit > Undo, as the menu offers it (nothing while greyed out)
 //   --report               prints the settings read: undo mode, recent files, custom tags
 //   --print-length         prints "length: N", the editor text's length
 //   --print-text           prints "text: TEXT"
@@ -31,6 +34,7 @@
 // Every message the program shows is printed as "message: TEXT" when it is shown.
 // Texts are printed with backslash, CR and LF escaped, so that each stays on one line.
 #include "app/form1.h"
+#include "editing/editmenu.h"
 #include "app/settingsstore.h"
 #include "platform/localpagescheme.h"
 #include "platform/sourceeditor.h"
@@ -41,6 +45,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QThread>
 
 #include <csignal>
@@ -104,6 +109,20 @@ void waitForFile(const QString &path)
             fail(QStringLiteral("gave up waiting for ") + path);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(10);
+    }
+}
+
+void typeKeys(QWidget &editor, const QString &text)
+{
+    for (const QChar c : text) {
+        const bool enter = c == u'\n';
+        const int key = enter ? int(Qt::Key_Return) : int(Qt::Key_unknown);
+        const QString typed = enter ? QStringLiteral("\r") : QString(c);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+        QCoreApplication::sendEvent(&editor, &press);
+        QCoreApplication::sendEvent(&editor, &release);
+        QCoreApplication::processEvents();
     }
 }
 
@@ -202,6 +221,10 @@ int main(int argc, char *argv[])
             const QString text = next(step);
             form.Text2->setSelStart(int(form.Text2->text().size()));
             form.Text2->setSelText(text);
+        } else if (step == u"--caret") {
+            form.Text2->setSelStart(next(step).toInt());
+        } else if (step == u"--type") {
+            typeKeys(*form.Text2, next(step));
         } else if (step == u"--save") {
             say(QStringLiteral("save"), form.documents->fileSa() ? QStringLiteral("ok") : QStringLiteral("failed"));
         } else if (step == u"--save-loop") {
@@ -228,7 +251,7 @@ int main(int argc, char *argv[])
         } else if (step == u"--pause") {
             pause(next(step).toInt());
         } else if (step == u"--undo") {
-            form.EditUndo();
+            form.menu.edit.Modosu->trigger();
         } else if (step == u"--report") {
             report(form);
         } else if (step == u"--print-length") {

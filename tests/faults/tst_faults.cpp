@@ -374,6 +374,56 @@ private Q_SLOTS:
         QCOMPARE(Workspace::entries(recoveryFolder(w)), QStringList());
     }
 
+    // Keys typed into a long page (its text held in many pieces, some lines ending in a
+    // lone LF), then Undo, Save, another key and a kill: in every undo mode the saved
+    // bytes and the text offered back are exactly the edits made.
+    void burstUndoSaveThenKilled_data()
+    {
+        QTest::addColumn<int>("undoMode");
+        QTest::newRow("undo off") << 0;
+        QTest::newRow("undo files") << 1;
+        QTest::newRow("undo memory") << 2;
+    }
+    void burstUndoSaveThenKilled()
+    {
+        QFETCH(int, undoMode);
+        Workspace w(ChildUser::self(m_driver));
+        QVERIFY(w.isValid());
+        w.writeFile(QFileInfo(w.settingsFile()).fileName(),
+                    "[main]\nModosuMode=" + QByteArray::number(undoMode) + "\n");
+        QByteArray page = pageText("日本語", 1200 << 10);
+        for (const qsizetype near : {qsizetype(1000), qsizetype(650000)})
+            page.remove(page.indexOf("\r\n", near), 1);
+        const QString document = w.writeFile(QStringLiteral("docs/page.htm"), saved(page));
+
+        QString expected = QString::fromUtf8(page);
+        const qsizetype deep = expected.indexOf(QStringLiteral("<p>"), 700000);
+        expected.insert(deep, QStringLiteral("abc\r\ndef"));
+        expected.insert(10, undoMode == 0 ? QStringLiteral("XY") : QStringLiteral("X"));
+        const QByteArray savedBytes = saved(expected.toUtf8());
+        expected.prepend(u'Z');
+
+        DriverRun run(w, {QStringLiteral("--open"), document, QStringLiteral("--caret"), QString::number(deep),
+                          QStringLiteral("--type"), QStringLiteral("abc\ndef"), QStringLiteral("--caret"),
+                          QStringLiteral("10"), QStringLiteral("--type"), QStringLiteral("XY"),
+                          QStringLiteral("--undo"), QStringLiteral("--save"), QStringLiteral("--caret"),
+                          QStringLiteral("0"), QStringLiteral("--type"), QStringLiteral("Z"), QStringLiteral("--pause"),
+                          QStringLiteral("2000"), QStringLiteral("--print-text"), QStringLiteral("--pause"),
+                          QStringLiteral("60000")});
+        QVERIFY2(run.waitForLine(QStringLiteral("text"), QString(), 60000), qPrintable(run.transcript().left(4000)));
+        run.kill();
+        QCOMPARE(run.values(QStringLiteral("save")), QStringList{QStringLiteral("ok")});
+        QVERIFY(fileBytes(document) == savedBytes);
+        QVERIFY(run.values(QStringLiteral("text")).value(0) == expected);
+
+        DriverRun again(w, {QStringLiteral("--answer"), QStringLiteral("yes"), QStringLiteral("--print-text"),
+                            QStringLiteral("--close"), QStringLiteral("no")});
+        QVERIFY2(again.finish(60000) && again.succeeded(), qPrintable(again.transcript().left(4000)));
+        QCOMPARE(again.values(QStringLiteral("message")).value(0), recoveryQuestion);
+        QVERIFY(again.values(QStringLiteral("text")).value(0) == expected);
+        QVERIFY(fileBytes(document) == savedBytes);
+    }
+
     // Answered No, the record goes and the page is as it was.
     void recoveryDeclined()
     {

@@ -91,6 +91,56 @@ private Q_SLOTS:
         QVERIFY(watch.expired());
         writer.drain();
     }
+
+    // A job that waits for a pause: a burst of rewrites runs once, with the newest, after
+    // the last of them; jobs handed over meanwhile do not wait for it; drain, a plain
+    // rewrite of the key and the end of the writer do not wait for the pause.
+    void quietJobsWaitForAPause()
+    {
+        Log log;
+        BackgroundWriter writer;
+        for (int n = 1; n <= 10; ++n) {
+            writer.postWhenQuiet("history", [&log, n] { log.add(QStringLiteral("history %1").arg(n)); });
+            pause(20);
+        }
+        writer.post([&] { log.add("record"); });
+        pause(100);
+        QCOMPARE(log.entries, QStringList{"record"});
+        QVERIFY(writer.pending() > 0);
+        pause(int(BackgroundWriter::quietPause.count()) + 300);
+        QCOMPARE(log.entries, (QStringList{"record", "history 10"}));
+
+        writer.postWhenQuiet("history", [&] { log.add("drained"); });
+        writer.drain();
+        QCOMPARE(log.entries.last(), "drained");
+
+        writer.postWhenQuiet("page", [&] { log.add("page, waiting"); });
+        writer.postLatest("page", [&] { log.add("page, removed"); });
+        writer.drain();
+        QCOMPARE(log.entries.last(), "page, removed");
+        QVERIFY(!log.entries.contains("page, waiting"));
+
+        {
+            BackgroundWriter ending;
+            ending.postWhenQuiet("history", [&] { log.add("at the end"); });
+        }
+        QCOMPARE(log.entries.last(), "at the end");
+    }
+
+    // Steady rewrites never pause, yet the file is written at the longest wait.
+    void steadyRewritesStillRun()
+    {
+        Log log;
+        BackgroundWriter writer;
+        const auto start = std::chrono::steady_clock::now();
+        const auto limit = BackgroundWriter::longestWait + std::chrono::milliseconds(500);
+        while (std::chrono::steady_clock::now() - start < limit) {
+            writer.postWhenQuiet("preview", [&] { log.add("written"); });
+            pause(50);
+        }
+        QCOMPARE(log.entries, QStringList{"written"});
+        writer.drain();
+    }
 };
 
 QTEST_APPLESS_MAIN(TestBackgroundWriter)

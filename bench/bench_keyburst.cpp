@@ -5,7 +5,8 @@
 // editor is built on. Counted per key:
 // - CPU: user and system time of the whole process tree (this process and the web
 //   engine's processes it started, from /proc), from the first key until the machine has
-//   settled after the last (the preview's last load included);
+//   settled after the last (the preview's last load included); the burst starts once the
+//   engine has finished with the page shown at opening;
 // - wall: from the first key until the last one has been handled.
 // Then the tree's proportional memory (PSS) untitled and with the 100 KB and 10 MB pages.
 // Needs a display (xvfb-run).
@@ -114,6 +115,26 @@ double treePssMb()
     return kilobytes / 1024;
 }
 
+// The rows in a table, as a page would have them: rows outside one make the engine lay
+// out the whole text as one paragraph, minutes for 10 MB.
+QString pageOf(qsizetype bytes)
+{
+    return QStringLiteral("<table>\r\n") + htmlLikeText(bytes) + QStringLiteral("</table>\r\n");
+}
+
+// The page the window opened with may keep the engine busy for a while after opening
+// (a 10 MB page is laid out for seconds); that is the cost of opening, not of typing.
+void waitUntilQuiet()
+{
+    constexpr int windowMs = 250;
+    int quietWindows = 0;
+    for (int waited = 0; waited < 120000 && quietWindows < 2; waited += windowMs) {
+        const std::map<int, double> before = treeCpuMs();
+        QTest::qWait(windowMs);
+        quietWindows = cpuSince(before) < windowMs * 0.05 ? quietWindows + 1 : 0;
+    }
+}
+
 struct BurstCost {
     double cpuPerKey = 0;
     double wallPerKey = 0;
@@ -124,6 +145,7 @@ struct BurstCost {
 BurstCost burst(QWidget &window)
 {
     QTest::qWait(SettleMs);
+    waitUntilQuiet();
     const std::map<int, double> cpuBefore = treeCpuMs();
     QElapsedTimer wall;
     wall.start();
@@ -210,6 +232,7 @@ void memory(const char *label, const std::optional<QByteArray> &page)
 {
     Window window(page);
     QTest::qWait(3000);
+    waitUntilQuiet();
     std::printf("memory (PSS of the process tree), %-8s: %.0f MB\n", label, treePssMb());
     std::fflush(stdout);
 }
@@ -222,14 +245,14 @@ int main(int argc, char *argv[])
     LocalPageScheme::registerScheme();
     QApplication app(argc, argv);
     if (argc == 5 && QByteArray(argv[1]) == "--one") { // for a profiler: one page, mode and preview setting
-        const BurstCost cost = velquin(htmlLikeText(QByteArray(argv[2]).toLongLong()).toUtf8(),
+        const BurstCost cost = velquin(pageOf(QByteArray(argv[2]).toLongLong()).toUtf8(),
                                        UndoMode(QByteArray(argv[3]).toInt()), QByteArray(argv[4]) == "on");
         std::printf("CPU %.3f ms, wall %.3f ms per key\n", cost.cpuPerKey, cost.wallPerKey);
         return 0;
     }
     if (argc == 3 && QByteArray(argv[1]) == "--memory") {
         const qsizetype bytes = QByteArray(argv[2]).toLongLong();
-        memory(argv[2], bytes ? std::optional(htmlLikeText(bytes).toUtf8()) : std::nullopt);
+        memory(argv[2], bytes ? std::optional(pageOf(bytes).toUtf8()) : std::nullopt);
         return 0;
     }
     std::printf("burst of %d keys, one every %d ms; CPU of the whole process tree and wall time, per key\n",
@@ -239,7 +262,7 @@ int main(int argc, char *argv[])
     const std::pair<const char *, qsizetype> sizes[] = {
         {"100 KB", 100 * 1000}, {"1 MB", 1000 * 1000}, {"10 MB", 10 * 1000 * 1000}};
     for (const auto &[label, bytes] : sizes) {
-        const QString text = htmlLikeText(bytes);
+        const QString text = pageOf(bytes);
         const BurstCost bare = bareEditor(text);
         std::printf("%-8s %-28s %10.3f %10.3f\n", label, "bare QPlainTextEdit", bare.cpuPerKey, bare.wallPerKey);
         std::fflush(stdout);
@@ -259,7 +282,7 @@ int main(int argc, char *argv[])
         QProcess run;
         run.setProcessChannelMode(QProcess::ForwardedOutputChannel);
         run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory"), QString::fromLatin1(bytes)});
-        run.waitForFinished(120000);
+        run.waitForFinished(300000);
     }
     return 0;
 }

@@ -6,7 +6,9 @@
 // - CPU: user and system time of the whole process tree (this process and the web
 //   engine's processes it started, from /proc), from the first key until the machine has
 //   settled after the last (the preview's last load included); the burst starts once the
-//   engine has finished with the page shown at opening;
+//   engine has finished with the page shown at opening. With the preview on, the loads
+//   started during the burst are counted, one load of the page is measured alone (F4),
+//   and the CPU per key without the loads is the rest;
 // - wall: from the first key until the last one has been handled.
 // Then the tree's proportional memory (PSS) untitled and with the 100 KB and 10 MB pages.
 // Needs a display (xvfb-run).
@@ -26,6 +28,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -138,6 +141,9 @@ void waitUntilQuiet()
 struct BurstCost {
     double cpuPerKey = 0;
     double wallPerKey = 0;
+    int loads = 0;         // preview loads started during the burst
+    double cpuPerLoad = 0; // what one load of the page costs the tree, measured alone
+    double cpuPerKeyWithoutLoads() const { return cpuPerKey - loads * cpuPerLoad / BurstKeys; }
 };
 
 // Keys through the window system to whatever has the focus, one every PaceMs; a key
@@ -158,6 +164,7 @@ BurstCost burst(QWidget &window)
     QCoreApplication::processEvents();
     const double wallMs = double(wall.nsecsElapsed()) / 1e6;
     QTest::qWait(SettleMs);
+    waitUntilQuiet(); // the preview's last load counts in full
     return {cpuSince(cpuBefore) / BurstKeys, wallMs / BurstKeys};
 }
 
@@ -212,7 +219,23 @@ BurstCost velquin(const QByteArray &page, UndoMode mode, bool preview)
         window.form.Check1->click();
     // The caret to the middle as a user would put it there: the editor has the focus.
     window.form.Text2->setSelStart(int(window.form.Text2->text().size() / 2));
-    return burst(window.form);
+    double cpuPerLoad = 0;
+    if (preview) {
+        // One load of the page alone (the F4 button), for what the loads of the burst cost.
+        QTest::qWait(SettleMs);
+        waitUntilQuiet();
+        const std::map<int, double> before = treeCpuMs();
+        window.form.Command7->click();
+        QTest::qWait(SettleMs);
+        waitUntilQuiet();
+        cpuPerLoad = cpuSince(before);
+    }
+    int loads = 0;
+    QObject::connect(window.form.WebBrowser1, &QWebEngineView::loadStarted, [&loads] { ++loads; });
+    BurstCost cost = burst(window.form);
+    cost.loads = loads;
+    cost.cpuPerLoad = cpuPerLoad;
+    return cost;
 }
 
 const char *modeName(UndoMode mode)
@@ -247,7 +270,8 @@ int main(int argc, char *argv[])
     if (argc == 5 && QByteArray(argv[1]) == "--one") { // for a profiler: one page, mode and preview setting
         const BurstCost cost = velquin(pageOf(QByteArray(argv[2]).toLongLong()).toUtf8(),
                                        UndoMode(QByteArray(argv[3]).toInt()), QByteArray(argv[4]) == "on");
-        std::printf("CPU %.3f ms, wall %.3f ms per key\n", cost.cpuPerKey, cost.wallPerKey);
+        std::printf("CPU %.3f ms, wall %.3f ms per key; %d loads of %.0f ms CPU each\n", cost.cpuPerKey,
+                    cost.wallPerKey, cost.loads, cost.cpuPerLoad);
         return 0;
     }
     if (argc == 3 && QByteArray(argv[1]) == "--memory") {
@@ -257,8 +281,8 @@ int main(int argc, char *argv[])
     }
     std::printf("burst of %d keys, one every %d ms; CPU of the whole process tree and wall time, per key\n",
                 BurstKeys, PaceMs);
-    std::printf("%-8s %-28s %10s %10s %12s %12s\n", "page", "editor", "CPU ms", "wall ms", "CPU / bare",
-                "wall / bare");
+    std::printf("%-8s %-28s %10s %10s %12s %12s %6s %12s\n", "page", "editor", "CPU ms", "wall ms", "CPU / bare",
+                "wall / bare", "loads", "w/o loads");
     const std::pair<const char *, qsizetype> sizes[] = {
         {"100 KB", 100 * 1000}, {"1 MB", 1000 * 1000}, {"10 MB", 10 * 1000 * 1000}};
     for (const auto &[label, bytes] : sizes) {
@@ -271,8 +295,11 @@ int main(int argc, char *argv[])
                 const BurstCost cost = velquin(text.toUtf8(), mode, preview);
                 const QString name = QStringLiteral("%1, preview %2").arg(QLatin1String(modeName(mode)),
                                                                           QLatin1String(preview ? "on" : "off"));
-                std::printf("%-8s %-28s %10.3f %10.3f %12.2f %12.2f\n", label, qPrintable(name), cost.cpuPerKey,
+                std::printf("%-8s %-28s %10.3f %10.3f %12.2f %12.2f", label, qPrintable(name), cost.cpuPerKey,
                             cost.wallPerKey, cost.cpuPerKey / bare.cpuPerKey, cost.wallPerKey / bare.wallPerKey);
+                if (preview)
+                    std::printf(" %6d %12.3f", cost.loads, cost.cpuPerKeyWithoutLoads());
+                std::printf("\n");
                 std::fflush(stdout);
             }
         }

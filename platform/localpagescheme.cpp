@@ -183,7 +183,7 @@ void LocalPageSchemeHandler::setPageText(const QString &path, const SharedText &
     Page page{.charset = charset, .hasContent = true};
     page.text = text;
     page.encoding = encoding;
-    page.textPending = true;
+    page.servedFromText = true;
     page.version = ++m_pageVersions;
     m_latestText->store(page.version);
     m_pages.insert(cleanAbsolute(path), std::move(page));
@@ -206,18 +206,13 @@ void LocalPageSchemeHandler::encodeThenReply(QWebEngineUrlRequestJob *job, const
         // closing CR LF is encoded on its own, so the long text is not copied to add it.
         QByteArray bytes = encodeText(text.toString(), encoding, Unencodable::AsCharacterReference).bytes;
         bytes += encodeText(QStringLiteral("\r\n"), encoding).bytes.sliced(byteOrderMark(encoding).size());
-        QMetaObject::invokeMethod(self.data(), [self, waiting, key, version, bytes = std::move(bytes)] {
-            if (!self)
+        // The bytes go to the engine and are not kept: the page keeps the text, which the
+        // editor shares, and a later request (a reload) encodes it again.
+        QMetaObject::invokeMethod(self.data(), [self, waiting, key, bytes = std::move(bytes)] {
+            if (!self || !waiting)
                 return;
-            const auto found = self->m_pages.find(key);
-            if (found != self->m_pages.end() && found->version == version && found->textPending) {
-                found->content = bytes;
-                found->text = SharedText();
-                found->textPending = false;
-            }
-            if (!waiting)
-                return;
-            const QByteArray charset = found != self->m_pages.end() ? found->charset : QByteArray();
+            const auto found = self->m_pages.constFind(key);
+            const QByteArray charset = found != self->m_pages.cend() ? found->charset : QByteArray();
             replyWithBytes(waiting, bytes, htmlType(charset));
         });
     });
@@ -264,7 +259,7 @@ void LocalPageSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
         return;
     }
     const auto page = m_pages.find(QDir::cleanPath(path));
-    if (page != m_pages.end() && page->textPending) {
+    if (page != m_pages.end() && page->servedFromText) {
         encodeThenReply(job, page.key());
         return;
     }

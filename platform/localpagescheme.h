@@ -52,7 +52,8 @@ public:
     // Serve these bytes at the page's address instead of the file's content.
     void setPageContent(const QString &path, const QByteArray &content, const QByteArray &charset);
     // Serve this text at the page's address, encoded (and CR LF appended) only when the
-    // page is asked for, so handing a long text over costs nothing.
+    // page is asked for, so handing a long text over costs nothing; the bytes are not
+    // kept, only the text the editor shares.
     void setPageText(const QString &path, const SharedText &text, TextEncoding encoding, const QByteArray &charset);
     // A page with no file of its own; its address has no folder to resolve against.
     QUrl addMemoryPage(const QByteArray &html, const QByteArray &charset);
@@ -64,9 +65,9 @@ private:
         QByteArray charset;
         QByteArray content{};
         bool hasContent = false; // serve content instead of reading the file
-        SharedText text{};       // to be encoded into content when first asked for
+        SharedText text{};       // shared with the editor; encoded at each request
         TextEncoding encoding = TextEncoding::System;
-        bool textPending = false;
+        bool servedFromText = false; // serve text instead of content
         quint64 version = 0; // which hand-over the text is
     };
     void encodeThenReply(QWebEngineUrlRequestJob *job, const QString &key);

@@ -31,8 +31,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -148,17 +152,23 @@ struct BurstCost {
 
 // Keys through the window system to whatever has the focus, one every PaceMs; a key
 // handled late delays the next, as a real sender's queue would.
-BurstCost burst(QWidget &window)
+BurstCost burst(QWidget &window, const std::function<void()> &atFirstKey = {})
 {
     QTest::qWait(SettleMs);
     waitUntilQuiet();
+    if (atFirstKey)
+        atFirstKey();
     const std::map<int, double> cpuBefore = treeCpuMs();
     QElapsedTimer wall;
     wall.start();
     for (int i = 0; i < BurstKeys; ++i) {
+        // Waiting sleeps in the event loop: a busy wait here would count as the editor's.
         const qint64 due = qint64(i) * PaceMs;
-        while (wall.elapsed() < due)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        if (wall.elapsed() < due) {
+            QEventLoop wait;
+            QTimer::singleShot(int(due - wall.elapsed()), Qt::PreciseTimer, &wait, &QEventLoop::quit);
+            wait.exec();
+        }
         QTest::keyClick(window.windowHandle(), Qt::Key_A);
     }
     QCoreApplication::processEvents();
@@ -231,8 +241,14 @@ BurstCost velquin(const QByteArray &page, UndoMode mode, bool preview)
         cpuPerLoad = cpuSince(before);
     }
     int loads = 0;
-    QObject::connect(window.form.WebBrowser1, &QWebEngineView::loadStarted, [&loads] { ++loads; });
-    BurstCost cost = burst(window.form);
+    // Loads of the preview page started from the first key on.
+    QObject::connect(window.form.WebBrowser1->page(), &QWebEnginePage::loadingChanged,
+                     [&loads](const QWebEngineLoadingInfo &info) {
+                         if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus &&
+                             info.url().scheme() == QLatin1String(LocalPageScheme::name))
+                             ++loads;
+                     });
+    BurstCost cost = burst(window.form, [&loads] { loads = 0; });
     cost.loads = loads;
     cost.cpuPerLoad = cpuPerLoad;
     return cost;

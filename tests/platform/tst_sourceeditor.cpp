@@ -378,6 +378,36 @@ private Q_SLOTS:
         verifyDrawn();
     }
 
+    // Whoever keeps the text past a key (the undo history, the preview, the writer)
+    // holds the editor's own pieces: keys typed into a long text rebuild the piece they
+    // land in and copy nothing else, and the text taken before them reads as it was.
+    void keysShareTheText()
+    {
+        QString text;
+        for (int i = 0; text.size() < 2 * 1000 * 1000; ++i)
+            text += QStringLiteral("<li>line %1</li>\r\n").arg(i);
+        editor->setText(text);
+        const int middle = normalizedPosition(QStringView(text), int(text.size() / 2));
+        editor->setSelStart(middle);
+        const SharedText before = editor->sharedText();
+        QCOMPARE(before.toString().constData(), text.constData());
+
+        QTest::keyClick(editor.get(), Qt::Key_A);
+        QTest::keyClick(editor.get(), Qt::Key_Return);
+        QTest::keyClick(editor.get(), Qt::Key_B);
+        QString expected = text;
+        expected.insert(middle, QStringLiteral("a\r\nb"));
+        const SharedText after = editor->sharedText();
+        QCOMPARE(after.toString(), expected);
+        QVERIFY(before == text);
+        qsizetype copied = 0;
+        after.forEachPiece([&](QStringView piece) {
+            if (piece.data() < text.constData() || piece.data() >= text.constData() + text.size())
+                copied += piece.size();
+        });
+        QVERIFY2(copied <= 64 * 1024, qPrintable(QString::number(copied)));
+    }
+
     // A long text reads back whole at once while the widget still shows it in pieces,
     // whatever line breaks fall on the pieces' edges, and an edit made before the last
     // piece is in keeps every character.

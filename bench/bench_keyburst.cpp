@@ -47,6 +47,7 @@ namespace {
 constexpr int BurstKeys = 500;
 constexpr int PaceMs = 2;
 constexpr int SettleMs = 1500; // after the last key: the preview's last load, the writer
+constexpr int Rounds = 3;      // each figure is the median of this many bursts
 
 // This process and every process below it.
 std::set<int> processTree()
@@ -221,14 +222,13 @@ struct Window {
     }
 };
 
-BurstCost velquin(const QByteArray &page, UndoMode mode, bool preview)
+// One burst into the window as it stands, in the given undo mode.
+BurstCost velquinBurst(Window &window, UndoMode mode)
 {
-    Window window(page);
     window.form.History.setMode(mode, window.form.Text2->text());
-    if (preview)
-        window.form.Check1->click();
     // The caret to the middle as a user would put it there: the editor has the focus.
     window.form.Text2->setSelStart(int(window.form.Text2->text().size() / 2));
+    const bool preview = window.form.RealTimePreview;
     double cpuPerLoad = 0;
     if (preview) {
         // One load of the page alone (the F4 button), for what the loads of the burst cost.
@@ -242,15 +242,43 @@ BurstCost velquin(const QByteArray &page, UndoMode mode, bool preview)
     }
     int loads = 0;
     // Loads of the preview page started from the first key on.
-    QObject::connect(window.form.WebBrowser1->page(), &QWebEnginePage::loadingChanged,
-                     [&loads](const QWebEngineLoadingInfo &info) {
-                         if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus &&
-                             info.url().scheme() == QLatin1String(LocalPageScheme::name))
-                             ++loads;
-                     });
+    const QMetaObject::Connection counting = QObject::connect(
+        window.form.WebBrowser1->page(), &QWebEnginePage::loadingChanged, [&loads](const QWebEngineLoadingInfo &info) {
+            if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus &&
+                info.url().scheme() == QLatin1String(LocalPageScheme::name))
+                ++loads;
+        });
     BurstCost cost = burst(window.form, [&loads] { loads = 0; });
+    QObject::disconnect(counting);
     cost.loads = loads;
     cost.cpuPerLoad = cpuPerLoad;
+    return cost;
+}
+
+BurstCost velquin(const QByteArray &page, UndoMode mode, bool preview)
+{
+    Window window(page);
+    if (preview)
+        window.form.Check1->click();
+    return velquinBurst(window, mode);
+}
+
+// The median of each figure over the rounds.
+BurstCost medianOf(const std::vector<BurstCost> &rounds)
+{
+    const auto of = [&rounds](auto figure) {
+        std::vector<double> values;
+        for (const BurstCost &round : rounds)
+            values.push_back(figure(round));
+        return median(values);
+    };
+    BurstCost cost;
+    cost.cpuPerKey = of([](const BurstCost &c) { return c.cpuPerKey; });
+    cost.wallPerKey = of([](const BurstCost &c) { return c.wallPerKey; });
+    cost.loads = int(of([](const BurstCost &c) { return double(c.loads); }));
+    // Chosen so that cpuPerKeyWithoutLoads() gives the median of the rounds' own.
+    const double withoutLoads = of([](const BurstCost &c) { return c.cpuPerKeyWithoutLoads(); });
+    cost.cpuPerLoad = cost.loads ? (cost.cpuPerKey - withoutLoads) * BurstKeys / cost.loads : 0;
     return cost;
 }
 
@@ -295,20 +323,33 @@ int main(int argc, char *argv[])
         memory(argv[2], bytes ? std::optional(pageOf(bytes).toUtf8()) : std::nullopt);
         return 0;
     }
-    std::printf("burst of %d keys, one every %d ms; CPU of the whole process tree and wall time, per key\n",
-                BurstKeys, PaceMs);
+    std::printf("burst of %d keys, one every %d ms; CPU of the whole process tree and wall time, per key;\n"
+                "medians of %d bursts (one at 10 MB with the preview on)\n",
+                BurstKeys, PaceMs, Rounds);
     std::printf("%-8s %-28s %10s %10s %12s %12s %6s %12s\n", "page", "editor", "CPU ms", "wall ms", "CPU / bare",
                 "wall / bare", "loads", "w/o loads");
     const std::pair<const char *, qsizetype> sizes[] = {
         {"100 KB", 100 * 1000}, {"1 MB", 1000 * 1000}, {"10 MB", 10 * 1000 * 1000}};
     for (const auto &[label, bytes] : sizes) {
         const QString text = pageOf(bytes);
-        const BurstCost bare = bareEditor(text);
+        std::vector<BurstCost> bareRounds;
+        for (int round = 0; round < Rounds; ++round)
+            bareRounds.push_back(bareEditor(text));
+        const BurstCost bare = medianOf(bareRounds);
         std::printf("%-8s %-28s %10.3f %10.3f\n", label, "bare QPlainTextEdit", bare.cpuPerKey, bare.wallPerKey);
         std::fflush(stdout);
+        // One window per page: the engine lays a 10 MB page out for a minute after opening.
+        Window window(text.toUtf8());
         for (const bool preview : {false, true}) {
+            if (preview)
+                window.form.Check1->click();
+            // Every load of a 10 MB page takes the engine a minute: one round there.
+            const int rounds = preview && bytes > 1000 * 1000 ? 1 : Rounds;
             for (const UndoMode mode : {UndoMode::Off, UndoMode::Files, UndoMode::Memory}) {
-                const BurstCost cost = velquin(text.toUtf8(), mode, preview);
+                std::vector<BurstCost> costs;
+                for (int round = 0; round < rounds; ++round)
+                    costs.push_back(velquinBurst(window, mode));
+                const BurstCost cost = medianOf(costs);
                 const QString name = QStringLiteral("%1, preview %2").arg(QLatin1String(modeName(mode)),
                                                                           QLatin1String(preview ? "on" : "off"));
                 std::printf("%-8s %-28s %10.3f %10.3f %12.2f %12.2f", label, qPrintable(name), cost.cpuPerKey,

@@ -202,6 +202,7 @@ struct Window {
     // The window's recovery records go into the run's own folder.
     bool dataHome = qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
     Form1 form{script.interaction(), store, dir.path()};
+    int bursts = 0; // bursts typed so far
 
     explicit Window(const std::optional<QByteArray> &page)
     {
@@ -226,8 +227,11 @@ struct Window {
 BurstCost velquinBurst(Window &window, UndoMode mode)
 {
     window.form.History.setMode(mode, window.form.Text2->text());
-    // The caret to the middle as a user would put it there: the editor has the focus.
-    window.form.Text2->setSelStart(int(window.form.Text2->text().size() / 2));
+    // The caret into the middle part as a user would put it there (the editor has the
+    // focus), on another line for each burst: one line holding every burst's keys would
+    // cost more to lay out with each.
+    const int place = 3 + window.bursts++ % 10;
+    window.form.Text2->setSelStart(int(window.form.Text2->text().size() * place / 16));
     const bool preview = window.form.RealTimePreview;
     double cpuPerLoad = 0;
     if (preview) {

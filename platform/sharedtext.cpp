@@ -211,35 +211,37 @@ void SharedText::append(const QString &source, qsizetype from, qsizetype length)
     pieces.recount(before);
 }
 
-bool operator==(const SharedText &a, const SharedText &b)
+namespace {
+
+// Piece by piece against the other text's same stretch, without joining either text.
+template <typename Stretch>
+bool equalPieces(const SharedText &a, qsizetype otherSize, Stretch stretch)
 {
-    if (a.sameAs(b))
-        return true;
-    if (a.size() != b.size())
+    if (a.size() != otherSize)
         return false;
-    // Piece by piece, without joining either text.
     qsizetype position = 0;
     bool equal = true;
     a.forEachPiece([&](QStringView piece) {
         if (equal)
-            equal = b.mid(position, piece.size()) == piece;
+            equal = stretch(position, piece.size()) == piece;
         position += piece.size();
     });
     return equal;
 }
 
+} // namespace
+
+bool operator==(const SharedText &a, const SharedText &b)
+{
+    return a.sameAs(b) ||
+           equalPieces(a, b.size(), [&b](qsizetype position, qsizetype length) { return b.mid(position, length); });
+}
+
 bool operator==(const SharedText &a, const QString &b)
 {
-    if (a.size() != b.size())
-        return false;
-    qsizetype position = 0;
-    bool equal = true;
-    a.forEachPiece([&](QStringView piece) {
-        if (equal)
-            equal = QStringView(b).sliced(position, piece.size()) == piece;
-        position += piece.size();
+    return equalPieces(a, b.size(), [&b](qsizetype position, qsizetype length) {
+        return QStringView(b).sliced(position, length);
     });
-    return equal;
 }
 
 bool isCrLfAt(const SharedText &text, qsizetype i)

@@ -8,6 +8,17 @@
 #include <unistd.h>
 #endif
 
+namespace {
+
+// The job of that key in a queue of jobs (or of waiting jobs), or the queue's end.
+template <typename Queue, typename KeyOf>
+auto findKey(Queue &queue, const QString &key, KeyOf keyOf)
+{
+    return std::find_if(queue.begin(), queue.end(), [&](const auto &entry) { return keyOf(entry) == key; });
+}
+
+} // namespace
+
 BackgroundWriter::BackgroundWriter()
     : m_thread([this] { loop(); })
 {}
@@ -36,13 +47,12 @@ void BackgroundWriter::postLatest(const QString &key, std::function<void()> job)
     std::function<void()> superseded;
     {
         std::lock_guard lock(m_mutex);
-        const auto waiting =
-            std::find_if(m_waiting.begin(), m_waiting.end(), [&](const Waiting &w) { return w.job.key == key; });
+        const auto waiting = findKey(m_waiting, key, [](const Waiting &w) { return w.job.key; });
         if (waiting != m_waiting.end()) {
             superseded = std::move(waiting->job.run);
             m_waiting.erase(waiting);
         }
-        const auto queued = std::find_if(m_queue.begin(), m_queue.end(), [&](const Job &j) { return j.key == key; });
+        const auto queued = findKey(m_queue, key, [](const Job &j) { return j.key; });
         if (queued != m_queue.end()) {
             // The older text is dropped here, outside the writer's way.
             std::swap(queued->run, job);
@@ -59,8 +69,7 @@ void BackgroundWriter::postWhenQuiet(const QString &key, std::function<void()> j
     const auto now = std::chrono::steady_clock::now();
     {
         std::lock_guard lock(m_mutex);
-        const auto waiting =
-            std::find_if(m_waiting.begin(), m_waiting.end(), [&](const Waiting &w) { return w.job.key == key; });
+        const auto waiting = findKey(m_waiting, key, [](const Waiting &w) { return w.job.key; });
         if (waiting != m_waiting.end()) {
             std::swap(waiting->job.run, job);
             waiting->due = std::min(now + quietPause, waiting->first + longestWait);
@@ -77,8 +86,7 @@ void BackgroundWriter::queueWaiting(bool all)
     for (auto w = m_waiting.begin(); w != m_waiting.end();) {
         if (all || w->due <= now) {
             // A job of the key still queued gives way to the newer one.
-            const auto queued =
-                std::find_if(m_queue.begin(), m_queue.end(), [&](const Job &j) { return j.key == w->job.key; });
+            const auto queued = findKey(m_queue, w->job.key, [](const Job &j) { return j.key; });
             if (queued != m_queue.end())
                 m_queue.erase(queued);
             m_queue.push_back(std::move(w->job));
